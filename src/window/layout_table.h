@@ -133,9 +133,11 @@ struct WindowSettings {
     int clientWidth;  // twips
     int clientHeight;
     const ControlFont* font;
+    int foreColour;  // the text of every control that has no colour of its own
     int backColour;
 };
 
-inline constexpr WindowSettings kWindowSettings{"velmora", 12450, 11010, &kWindowFont, kInactiveCaptionText};
+inline constexpr WindowSettings kWindowSettings{"velmora",    12450,       11010,
+                                                &kWindowFont, kButtonText, kInactiveCaptionText};
 
 }  // namespace velmora

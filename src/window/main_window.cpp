@@ -59,12 +59,10 @@ MainWindow::MainWindow(const FramePictures& pictures, ClickHandlers handlers)
     setWindowIcon(icon);
     resize(twipsToPixels(kWindowSettings.clientWidth), twipsToPixels(kWindowSettings.clientHeight));
     setFont(toQFont(*kWindowSettings.font));
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, systemColour(kWindowSettings.backColour));
-    setPalette(windowPalette);
     setAutoFillBackground(true);
 
     buildControls();
+    applySystemColours();
     wireClicks();
     for (const auto& [name, picture] : pictures) {
         pictureBox(name).setPicture(picture);
@@ -123,15 +121,7 @@ void MainWindow::buildControls() {
         if (settings.font != nullptr) {
             widget->setFont(toQFont(*settings.font));
         }
-        QPalette colours = widget->palette();
-        if (settings.foreColour != kNoColour) {
-            colours.setColor(widget->foregroundRole(), systemColour(settings.foreColour));
-        }
-        if (settings.backColour != kNoColour) {
-            colours.setColor(widget->backgroundRole(), systemColour(settings.backColour));
-            widget->setAutoFillBackground(true);
-        }
-        widget->setPalette(colours);
+        widget->setAutoFillBackground(settings.backColour != kNoColour);
         controls_.emplace(std::string(layout.name), control);
     }
 
@@ -149,6 +139,38 @@ void MainWindow::buildControls() {
 
     cmdGo_ = &control<CommandButton>("cmdGo", "build", "command button");
     command1_ = &control<CommandButton>("Command1", "build", "command button");
+}
+
+// The colours are read from the application's palette again whenever it
+// changes, so the window follows a change of colour scheme while it runs.
+void MainWindow::applySystemColours() {
+    const QPalette scheme = QGuiApplication::palette();
+    const auto colour = [&scheme](int index) { return systemColour(index, scheme); };
+
+    QPalette windowColours;
+    windowColours.setColor(QPalette::Window, colour(kWindowSettings.backColour));
+    windowColours.setColor(QPalette::WindowText, colour(kWindowSettings.foreColour));
+    setPalette(windowColours);
+
+    for (std::size_t i = 0; i < kControlLayout.size(); ++i) {
+        const ControlSettings& settings = kControlSettings[i];
+        QWidget* widget = widgetOf(controls_.find(kControlLayout[i].name)->second);
+        QPalette colours;
+        if (settings.foreColour != kNoColour) {
+            colours.setColor(widget->foregroundRole(), colour(settings.foreColour));
+        }
+        if (settings.backColour != kNoColour) {
+            colours.setColor(widget->backgroundRole(), colour(settings.backColour));
+        }
+        widget->setPalette(colours);
+    }
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        applySystemColours();
+    }
+    return QWidget::event(event);
 }
 
 void MainWindow::wireClicks() {

@@ -48,12 +48,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     using Control = std::variant<PictureBoxWidget*, OptionButtonWidget*, CommandButton*,
                                  ListBoxWidget*, LabelWidget*>;
 
     void buildControls();
+    void applySystemColours();
     void wireClicks();
     void followFocusWithDefault(QWidget* focused);
     void runClickHandler(std::string_view control, const ClickHandler& handler);

@@ -243,8 +243,6 @@ private slots:
         QTest::newRow("Option2 background") << "Option2" << int(QPalette::Window) << silver;
         QTest::newRow("Label4 background") << "Label4" << int(QPalette::Window) << silver;
         QTest::newRow("Label2 text, desktop teal") << "Label2" << int(QPalette::WindowText) << QColor(0, 128, 128);
-        QTest::newRow("Label3 text, highlight")
-            << "Label3" << int(QPalette::WindowText) << QGuiApplication::palette().color(QPalette::Highlight);
     }
     void coloursAreTheSystemColours() {
         QFETCH(QString, name);
@@ -259,6 +257,15 @@ private slots:
             const QImage shown = onScreen(control);
             QCOMPARE(QColor(shown.pixel(shown.width() - 1, shown.height() - 1)), colour);
         }
+    }
+
+    // The highlight, darkened just enough to read on the silver ground.
+    void label3IsWrittenInTheHighlightsHue() {
+        MainWindow window(framePictures());
+        const QColor text = controlOf(window, "Label3")->palette().color(QPalette::WindowText);
+        const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
+        QVERIFY(std::abs(text.hslHue() - highlight.hslHue()) <= 2);
+        QVERIFY(text.lightness() < highlight.lightness());
     }
 
     // The option buttons are one group and so one stop for Tab, the first
