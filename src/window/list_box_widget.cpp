@@ -11,6 +11,18 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     setSortingEnabled(false);
 }
 
+QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    return command;
+}
+
 void ListBoxWidget::Clear() { clear(); }
 
 void ListBoxWidget::AddItem(std::string_view text) { addItem(toQString(text)); }

@@ -1,6 +1,8 @@
 #pragma once
 
 // A list box: items in the order added, unsorted, at most one selected.
+// Once an item is chosen the list keeps a choice: a click below the items
+// or a Ctrl+click on the chosen one does not take it away.
 
 #include <QListWidget>
 
@@ -17,6 +19,10 @@ public:
     void AddItem(std::string_view text) override;
     int ListIndex() const override;
     std::string List(int index) const override;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 };
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "window/layout_table.h"
 #include "window/list_box_widget.h"
 #include "window/option_button_widget.h"
+#include "window/option_group.h"
 #include "window/picture_box_widget.h"
 #include "window/qt_text.h"
 #include "window/runtime_error_report.h"
@@ -132,10 +133,17 @@ void MainWindow::buildControls() {
         }
     }
     std::ranges::sort(tabOrder, {}, &ControlLayout::tabIndex);
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        setTabOrder(widgetOf(controls_.find(tabOrder[i - 1]->name)->second),
-                    widgetOf(controls_.find(tabOrder[i]->name)->second));
+    std::vector<OptionButtonWidget*> optionGroup;
+    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
+        const Control& control = controls_.find(tabOrder[i]->name)->second;
+        if (i > 0) {
+            setTabOrder(widgetOf(controls_.find(tabOrder[i - 1]->name)->second), widgetOf(control));
+        }
+        if (auto* const* option = std::get_if<OptionButtonWidget*>(&control)) {
+            optionGroup.push_back(*option);
+        }
     }
+    new OptionGroup(std::move(optionGroup), this);
 
     cmdGo_ = &control<CommandButton>("cmdGo", "build", "command button");
     command1_ = &control<CommandButton>("Command1", "build", "command button");

@@ -1,0 +1,28 @@
+#pragma once
+
+// The window's option buttons as one group for the keyboard: the arrow keys
+// choose the next or the previous button in the group's own order, wrapping
+// at the ends. Qt moves by the buttons' places on screen instead, and misses
+// a button that is lower or shorter than its neighbours.
+
+#include <QObject>
+#include <vector>
+
+namespace velmora {
+
+class OptionButtonWidget;
+
+class OptionGroup : public QObject {
+    Q_OBJECT
+public:
+    // `buttons` in the group's order; the group watches their keys.
+    OptionGroup(std::vector<OptionButtonWidget*> buttons, QObject* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<OptionButtonWidget*> buttons_;
+};
+
+}  // namespace velmora

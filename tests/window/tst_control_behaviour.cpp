@@ -1,0 +1,204 @@
+// The controls behave like their kind: the option buttons as one group,
+// List1 keeping the speed chosen in it, and a visible focus on every stop
+// of the Tab key.
+
+#include <QApplication>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+#include "window/main_window.h"
+#include "window_test_support.h"
+
+using velmora::MainWindow;
+using velmora::testing::framePictures;
+using velmora::testing::onScreen;
+
+namespace {
+
+template <typename Widget = QWidget>
+Widget* controlOf(const MainWindow& window, const QString& name) {
+    auto* widget = window.findChild<Widget*>(name);
+    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
+    return widget;
+}
+
+void showActive(MainWindow& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+QString chosenOption(const MainWindow& window) {
+    for (const char* name : {"Option1", "Option2", "Option3"}) {
+        if (controlOf<QRadioButton>(window, name)->isChecked()) return name;
+    }
+    return "none";
+}
+
+QListWidget* filledList(MainWindow& window) {
+    QTest::keyClick(controlOf(window, "cmdGo"), Qt::Key_Return);
+    auto* list = controlOf<QListWidget>(window, "List1");
+    if (list->count() != 5) qFatal("cmdGo did not fill List1");
+    return list;
+}
+
+void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+}
+
+}  // namespace
+
+class TestControlBehaviour : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Option2 is lower and shorter than its fellows; the keys follow the
+    // group's order all the same.
+    void arrowKeysChooseAlongTheGroup_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Down from Option1") << "Option1" << int(Qt::Key_Down) << "Option2";
+        QTest::newRow("Right from Option1") << "Option1" << int(Qt::Key_Right) << "Option2";
+        QTest::newRow("Up from Option2") << "Option2" << int(Qt::Key_Up) << "Option1";
+        QTest::newRow("Down from Option2") << "Option2" << int(Qt::Key_Down) << "Option3";
+        QTest::newRow("Left from Option3") << "Option3" << int(Qt::Key_Left) << "Option2";
+        QTest::newRow("Down from Option3 wraps") << "Option3" << int(Qt::Key_Down) << "Option1";
+        QTest::newRow("Up from Option1 wraps") << "Option1" << int(Qt::Key_Up) << "Option3";
+    }
+    void arrowKeysChooseAlongTheGroup() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, chosen);
+        MainWindow window(framePictures());
+        showActive(window);
+        controlOf(window, from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(chosenOption(window), chosen);
+        QCOMPARE(QApplication::focusWidget()->objectName(), chosen);
+    }
+
+    // The far end of each rectangle, away from the circle and the caption.
+    void aClickAnywhereInTheRectangleChooses_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Option1") << "Option1";
+        QTest::newRow("Option2") << "Option2";
+        QTest::newRow("Option3") << "Option3";
+    }
+    void aClickAnywhereInTheRectangleChooses() {
+        QFETCH(QString, name);
+        MainWindow window(framePictures());
+        showActive(window);
+        QWidget* option = controlOf(window, name);
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 2, option->height() - 2));
+        QCOMPARE(chosenOption(window), name);
+    }
+
+    // The group is one stop, at the chosen button's own place in the tab order.
+    void tabReachesTheChosenOption_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("none chosen") << "" << QStringList{"Option1", "Picture4", "Picture5", "Picture1"};
+        QTest::newRow("Option2") << "Option2" << QStringList{"Picture4", "Option2", "Picture5", "Picture1"};
+        QTest::newRow("Option3") << "Option3" << QStringList{"Picture4", "Picture5", "Option3", "Picture1"};
+    }
+    void tabReachesTheChosenOption() {
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, stops);
+        MainWindow window(framePictures());
+        showActive(window);
+        if (!chosen.isEmpty()) QTest::mouseClick(controlOf(window, chosen), Qt::LeftButton);
+        controlOf(window, "Command1")->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (qsizetype i = 0; i < stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, stops);
+    }
+
+    // Only another item, or cmdGo emptying the list, ends the choice.
+    void listKeepsItsChoice_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("listIndex");
+        QTest::newRow("a click below the items") << "below" << 2;
+        QTest::newRow("Ctrl+click on the chosen item") << "ctrl-click" << 2;
+        QTest::newRow("Ctrl+Space on the chosen item") << "ctrl-space" << 2;
+        QTest::newRow("a click on another item") << "other" << 4;
+        QTest::newRow("cmdGo") << "cmdGo" << -1;
+    }
+    void listKeepsItsChoice() {
+        QFETCH(QString, then);
+        QFETCH(int, listIndex);
+        MainWindow window(framePictures());
+        showActive(window);
+        QListWidget* list = filledList(window);
+        clickRow(list, 2);
+        QCOMPARE(window.listBox("List1").ListIndex(), 2);
+
+        if (then == "below") {
+            const QRect last = list->visualItemRect(list->item(4));
+            QVERIFY(last.bottom() + 3 < list->viewport()->height());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 3));
+        } else if (then == "ctrl-click") {
+            clickRow(list, 2, Qt::ControlModifier);
+        } else if (then == "ctrl-space") {
+            QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        } else if (then == "other") {
+            clickRow(list, 4);
+        } else {
+            QTest::mouseClick(controlOf(window, "cmdGo"), Qt::LeftButton);
+        }
+        QCOMPARE(window.listBox("List1").ListIndex(), listIndex);
+    }
+
+    // Tab gives the list the focus on its first row, not yet chosen.
+    void listIsChosenFromByTheKeys_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("listIndex");
+        QTest::newRow("focus alone chooses nothing") << QList<int>{} << -1;
+        QTest::newRow("Space chooses the focused row") << QList<int>{Qt::Key_Space} << 0;
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << 1;
+        QTest::newRow("Down, Down, Up") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1;
+        QTest::newRow("End") << QList<int>{Qt::Key_End} << 4;
+        QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << 0;
+        QTest::newRow("Space twice keeps it") << QList<int>{Qt::Key_Space, Qt::Key_Space} << 0;
+    }
+    void listIsChosenFromByTheKeys() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, listIndex);
+        MainWindow window(framePictures());
+        showActive(window);
+        filledList(window);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List1"));
+        for (int key : keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(window.listBox("List1").ListIndex(), listIndex);
+    }
+
+    // The row with the focus shows it, and a chosen row shows otherwise.
+    void aFocusedRowLooksUnlikeAChosenOne() {
+        MainWindow window(framePictures());
+        showActive(window);
+        QListWidget* list = filledList(window);
+        const QRect firstRow = list->visualItemRect(list->item(0)).translated(list->viewport()->pos());
+        const auto rowShown = [&] { return onScreen(list).copy(firstRow); };
+        const QImage plain = rowShown();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::qWait(20);
+        const QImage focused = rowShown();
+        QTest::keyClick(list, Qt::Key_Space);
+        QTest::qWait(20);
+        const QImage chosen = rowShown();
+
+        QVERIFY(focused != plain);
+        QVERIFY(chosen != focused);
+        QVERIFY(chosen != plain);
+    }
+};
+
+QTEST_MAIN(TestControlBehaviour)
+#include "tst_control_behaviour.moc"
