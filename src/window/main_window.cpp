@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -187,17 +188,46 @@ void MainWindow::wireClicks() {
     connect(command1_, &QPushButton::clicked, this,
             [this] { runClickHandler("Command1", handlers_.command1); });
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
-                          [this](QWidget*, QWidget* focused) { followFocusWithDefault(focused); });
+                          [this](QWidget* previous, QWidget* focused) { followFocus(previous, focused); });
 }
 
-// Qt keeps its default-button logic in QDialog, so the window does it:
-// Command1 answers Enter while it has the focus, cmdGo at all other times.
-void MainWindow::followFocusWithDefault(QWidget* focused) {
+// Enter itself is handled by the focused command button or by
+// keyPressEvent; this moves the default frame to the button Enter presses,
+// and the focus mark to a frame holder that has the focus.
+void MainWindow::followFocus(QWidget* previous, QWidget* focused) {
+    for (QWidget* widget : {previous, focused}) {
+        if (widget != nullptr && widget->parentWidget() == this && !showsOwnFocus(*widget)) {
+            update(focusMarkAround(*widget));
+        }
+    }
     if (focused == nullptr || focused->window() != this) {
         return;
     }
     command1_->setDefault(focused == command1_);
     cmdGo_->setDefault(focused != command1_);
+}
+
+bool MainWindow::showsOwnFocus(const QWidget& control) {
+    const auto* box = qobject_cast<const PictureBoxWidget*>(&control);
+    return box == nullptr || box->drawsOwnFocus();
+}
+
+// A square a few pixels around a frame holder, on the window's ground.
+QRect MainWindow::focusMarkAround(const QWidget& control) {
+    constexpr int kGap = 4;
+    return control.geometry().adjusted(-kGap, -kGap, kGap, kGap);
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    const QWidget* focused = focusWidget();
+    if (focused == nullptr || !focused->hasFocus() || focused->parentWidget() != this ||
+        showsOwnFocus(*focused)) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawRect(QRectF(focusMarkAround(*focused)).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -49,6 +49,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     using Control = std::variant<PictureBoxWidget*, OptionButtonWidget*, CommandButton*,
@@ -57,7 +58,9 @@ private:
     void buildControls();
     void applySystemColours();
     void wireClicks();
-    void followFocusWithDefault(QWidget* focused);
+    void followFocus(QWidget* previous, QWidget* focused);
+    static bool showsOwnFocus(const QWidget& control);
+    static QRect focusMarkAround(const QWidget& control);
     void runClickHandler(std::string_view control, const ClickHandler& handler);
 
     template <typename Widget>

@@ -16,6 +16,11 @@ PictureBoxWidget::PictureBoxWidget(PictureImages& images, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool PictureBoxWidget::drawsOwnFocus() const {
+    constexpr int kSmallestFocusFrame = 8;
+    return width() >= kSmallestFocusFrame && height() >= kSmallestFocusFrame;
+}
+
 PictureHandle PictureBoxWidget::Picture() const { return picture_; }
 
 void PictureBoxWidget::setPicture(PictureHandle picture) {
@@ -42,6 +47,12 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
     // a frame's pixels are written once.
     for (const QRect& uncovered : QRegion(rect()).subtracted(covered)) {
         painter.fillRect(uncovered, Qt::white);
+    }
+    // A dotted frame on the outermost ring of pixels, which the drawings
+    // leave white, so the focus shows without hiding any of the picture.
+    if (hasFocus() && drawsOwnFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 

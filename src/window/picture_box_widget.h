@@ -17,6 +17,10 @@ class PictureBoxWidget : public QWidget, public PictureBox {
 public:
     PictureBoxWidget(PictureImages& images, QWidget* parent);
 
+    // The frame holders, a pixel or two across, are too small to show the
+    // focus themselves; the window marks them instead.
+    bool drawsOwnFocus() const;
+
     PictureHandle Picture() const override;
     void setPicture(PictureHandle picture) override;
 

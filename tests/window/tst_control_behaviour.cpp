@@ -11,6 +11,7 @@
 #include "window_test_support.h"
 
 using velmora::MainWindow;
+using velmora::testing::boxShowing;
 using velmora::testing::framePictures;
 using velmora::testing::onScreen;
 
@@ -197,6 +198,60 @@ private slots:
         QVERIFY(focused != plain);
         QVERIFY(chosen != focused);
         QVERIFY(chosen != plain);
+    }
+
+    // A display box frames itself on its white margin: none of the picture
+    // is hidden, and the frame goes with the focus.
+    void aDisplayBoxShowsItsFocusAroundThePicture() {
+        MainWindow window(framePictures());
+        showActive(window);
+        QWidget* box = controlOf(window, "Picture5");
+        const QImage still = boxShowing(*framePictures().at("Picture7"), box->size());
+        QCOMPARE(onScreen(box), still);
+
+        box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        const QImage focused = onScreen(box);
+        const QRect inside = box->rect().adjusted(1, 1, -1, -1);
+        QCOMPARE(focused.copy(inside), still.copy(inside));
+        QVERIFY(focused != still);
+
+        controlOf(window, "Command1")->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        QCOMPARE(onScreen(box), still);
+    }
+
+    // A frame holder is a pixel or two across: the window marks it around.
+    void aFrameHolderIsMarkedAroundItself_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Picture1, 1 x 1") << "Picture1";
+        QTest::newRow("Picture9, the lowest") << "Picture9";
+        QTest::newRow("Picture11, 1 x 9") << "Picture11";
+        QTest::newRow("Picture12, on Label5's last row") << "Picture12";
+    }
+    void aFrameHolderIsMarkedAroundItself() {
+        QFETCH(QString, name);
+        MainWindow window(framePictures());
+        showActive(window);
+        QWidget* holder = controlOf(window, name);
+        const QRect around = holder->geometry().adjusted(-7, -7, 7, 7);
+        const auto shownAround = [&] { return onScreen(&window).copy(around); };
+        const QImage before = shownAround();
+
+        holder->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        const QImage marked = shownAround();
+        int markPixels = 0;
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x) {
+                markPixels += marked.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+            }
+        }
+        QVERIFY2(markPixels >= 8, qPrintable(QString::number(markPixels)));
+
+        QTest::keyClick(holder, Qt::Key_Tab);
+        QTest::qWait(20);
+        QCOMPARE(shownAround(), before);
     }
 };
 
