@@ -1,5 +1,7 @@
 #include "window/label_widget.h"
 
+#include <QAccessible>
+
 #include "window/qt_text.h"
 
 namespace velmora {
@@ -12,8 +14,13 @@ LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
 
 void LabelWidget::setCaption(std::string_view text) {
     const QString caption = toQString(text);
+    const QString previous = this->text();
     setText(caption);
     setAccessibleName(caption);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, 0, previous, caption);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "viewer/animation_run.h"
 #include "viewer/pause.h"
 #include "viewer/speed_table.h"
+#include "window/accessibility.h"
 #include "window/command_button.h"
 #include "window/font_substitutions.h"
 #include "window/label_widget.h"
@@ -52,6 +53,7 @@ ClickHandlers programClickHandlers() {
 MainWindow::MainWindow(const FramePictures& pictures, ClickHandlers handlers)
     : handlers_(std::move(handlers)) {
     installFontSubstitutions();
+    installAccessibleInterfaces();
     setObjectName(toQString(kWindowSettings.caption));
     setWindowTitle(toQString(kWindowSettings.caption));
     QIcon icon;

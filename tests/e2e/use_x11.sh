@@ -2,6 +2,7 @@
 # The typical use under Xvfb, with xdotool as the user's hands: Enter fills
 # List1, "中速" and "斜め" are chosen, Command1 is pressed; the run plays on
 # Picture5 and leaves it on Picture9's pixels, and Label3 holds the note.
+# The accessibility tree shows the window as a frame and the boxes as images.
 # A picture of the window afterwards goes to $VELMORA_SCREENSHOT when set.
 set -euo pipefail
 velmora=$1 frame_watch=$2 frames=$3 speed_texts=$4
@@ -15,6 +16,11 @@ e2e_start_xvfb 120
 e2e_start_app "$velmora" 100
 window=$(e2e_find_window)
 e2e_a11y_connect
+# A screen reader meets a frame named velmora, with its pictures as images.
+frame=$(e2e_a11y_at frame 0 0)
+[[ "$(e2e_a11y_name "$frame")" == velmora ]] || e2e_fail "the window's frame is not named velmora"
+# Qt names the image role "graphic".
+e2e_a11y_at graphic 304 208 >/dev/null
 list=$(e2e_a11y_at list 160 456)
 label3=$(e2e_a11y_at label 288 496)
 [[ -z "$(e2e_a11y_name "$label3")" ]] || e2e_fail "Label3 is not empty at start"

@@ -1,0 +1,122 @@
+// The window as a screen reader is told of it: a frame named velmora whose
+// controls come in reading order, picture boxes as images of their size,
+// labels whose text can be read, and the speed chosen in List1.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+#include "window/main_window.h"
+#include "window_test_support.h"
+
+using velmora::MainWindow;
+using velmora::testing::framePictures;
+
+namespace {
+
+QAccessibleInterface* accessibleOf(const MainWindow& window, const char* name) {
+    auto* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
+    if (widget == nullptr) qFatal("no control %s", name);
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWindowIsAFrameNamedVelmora() {
+        MainWindow window(framePictures());
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("velmora"));
+    }
+
+    // Top to bottom, then left to right: the title first, the frame holders
+    // along the foot of the window last.
+    void controlsComeInReadingOrder() {
+        MainWindow window(framePictures());
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+        QStringList order;
+        for (int i = 0; i < frame->childCount(); ++i) {
+            QAccessibleInterface* child = frame->child(i);
+            order << child->object()->objectName();
+            QCOMPARE(frame->indexOfChild(child), i);
+            QCOMPARE(child->parent()->object(), &window);
+        }
+        const QStringList expected{"Label2",   "Label4",    "Label1",    "cmdGo",    "Picture4", "Picture5",
+                                   "Picture6", "Option1",   "Option2",   "Option3",  "Command1", "List1",
+                                   "Label6",   "Label3",    "Label5",    "Picture12", "Picture10", "Picture11",
+                                   "Picture1", "Picture2",  "Picture3",  "Picture7", "Picture8", "Picture9"};
+        QCOMPARE(order, expected);
+    }
+
+    void pictureBoxesAreImagesOfTheirSize_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Picture5, a display box") << "Picture5" << QStringLiteral("斜め 表示") << QSize(217, 209);
+        QTest::newRow("Picture9, a frame holder") << "Picture9" << QStringLiteral("斜め コマ3") << QSize(1, 1);
+        QTest::newRow("Picture12, a tall holder") << "Picture12" << QStringLiteral("真横 コマ3") << QSize(1, 9);
+    }
+    void pictureBoxesAreImagesOfTheirSize() {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QSize, size);
+        MainWindow window(framePictures());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAccessibleInterface* box = accessibleOf(window, qPrintable(name));
+        QCOMPARE(box->role(), QAccessible::Graphic);
+        QVERIFY(box->state().focusable);
+        QCOMPARE(box->text(QAccessible::Name), description);
+        QAccessibleImageInterface* image = box->imageInterface();
+        QVERIFY(image != nullptr);
+        QCOMPARE(image->imageDescription(), description);
+        QCOMPARE(image->imageSize(), size);
+        QCOMPARE(box->rect().size(), size);
+        QCOMPARE(image->imagePosition(), box->rect().topLeft());
+    }
+
+    void labelsOfferTheirText() {
+        MainWindow window(framePictures());
+        QAccessibleTextInterface* title = accessibleOf(window, "Label2")->textInterface();
+        QVERIFY(title != nullptr);
+        QCOMPARE(title->characterCount(), 12);
+        QCOMPARE(title->text(0, -1), QStringLiteral("プロペラのアニメーション"));
+        QCOMPARE(title->text(5, 12), QStringLiteral("アニメーション"));
+        QCOMPARE(title->text(10, 99), QStringLiteral("ョン"));
+
+        QAccessibleInterface* note = accessibleOf(window, "Label3");
+        QCOMPARE(note->role(), QAccessible::StaticText);
+        QCOMPARE(note->textInterface()->characterCount(), 0);
+        window.label("Label3").setCaption("騒音小，振動比較的小");
+        QCOMPARE(note->textInterface()->text(0, -1), QStringLiteral("騒音小，振動比較的小"));
+        QCOMPARE(note->text(QAccessible::Name), QStringLiteral("騒音小，振動比較的小"));
+    }
+
+    // Qt 6.4 offers a list's selection to screen readers as the table's
+    // selected rows and the item's selected state.
+    void theChosenSpeedIsSelectedForScreenReaders() {
+        MainWindow window(framePictures());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_Return);
+        auto* list = window.findChild<QListWidget*>("List1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+
+        QAccessibleInterface* speeds = QAccessible::queryAccessibleInterface(list);
+        QAccessibleTableInterface* table = speeds->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->selectedRows(), QList<int>{2});
+        QAccessibleInterface* medium = table->cellAt(2, 0);
+        QCOMPARE(medium->text(QAccessible::Name), QStringLiteral("中速"));
+        QVERIFY(medium->state().selected);
+        QVERIFY(!table->cellAt(1, 0)->state().selected);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
