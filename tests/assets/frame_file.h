@@ -10,8 +10,14 @@
 struct FrameFile {
     static constexpr int kPixelOffset = 1078;
 
-    static FrameFile load(const QString& pictureBox) {
-        QFile file(QStringLiteral(VELMORA_ASSETS_DIR "/frames/") + pictureBox + ".bmp");
+    // Picture1 at scale 1, Picture1@2x at 2, as the generator names them.
+    static QString name(const QString& pictureBox, int scale) {
+        return scale == 1 ? pictureBox : QString("%1@%2x").arg(pictureBox).arg(scale);
+    }
+
+    static FrameFile load(const QString& pictureBox, int scale = 1) {
+        QFile file(QStringLiteral(VELMORA_ASSETS_DIR "/frames/") + name(pictureBox, scale) +
+                   ".bmp");
         FrameFile frame;
         if (file.open(QIODevice::ReadOnly)) frame.bytes = file.readAll();
         return frame;
@@ -29,10 +35,19 @@ struct FrameFile {
     int height() const { return int(field(22, 4)); }
     int rowBytes() const { return (width() + 3) / 4 * 4; }
 
-    // Row counted from the top; the file stores the bottom row first.
-    quint8 index(int column, int row) const {
-        return quint8(bytes[kPixelOffset + (height() - 1 - row) * rowBytes() + column]);
+    // Whether every pixel row the header promises is in the file.
+    bool holdsItsPixels() const {
+        return bytes.size() >= kPixelOffset + qsizetype(rowBytes()) * height();
     }
+
+    // The palette indices of a row counted from the top; the file stores the
+    // bottom row first. Read a whole row at once: the pictures at 3x hold
+    // 400,000 pixels.
+    const quint8* pixelRow(int row) const {
+        return reinterpret_cast<const quint8*>(bytes.constData()) + kPixelOffset +
+               qsizetype(height() - 1 - row) * rowBytes();
+    }
+    quint8 index(int column, int row) const { return pixelRow(row)[column]; }
     bool black(int column, int row) const {
         return column >= 0 && row >= 0 && column < width() && row < height() &&
                index(column, row) == 0;

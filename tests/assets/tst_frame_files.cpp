@@ -1,6 +1,6 @@
-// The twelve committed frame files: their format to the byte, the three
-// still images that repeat a first frame, and black drawings on white that
-// keep inside their margins.
+// The twelve committed frame files at 1x, 2x and 3x: their format to the
+// byte, the three still images that repeat a first frame, and black drawings
+// on white that keep inside their margins.
 
 #include <QTest>
 #include <array>
@@ -11,8 +11,10 @@ namespace {
 
 struct FrameFormat {
     const char* pictureBox;
-    int side;  // width and height
+    int side;  // width and height at 1x
 };
+
+constexpr std::array<int, 3> kScales{1, 2, 3};
 
 constexpr std::array<FrameFormat, 12> kFrames{{
     {"Picture1", 217},
@@ -59,7 +61,8 @@ constexpr std::array<HeaderField, 16> headerFields(int side) {
     }};
 }
 
-// Where the drawings must keep, so a display box loses only white margin.
+// Where the drawings must keep at 1x, so a display box loses only white
+// margin; at 2x and 3x the same picture pixels, each that many device pixels.
 constexpr int kFirstColumn = 14;
 constexpr int kLastColumn = 211;
 constexpr int kFirstRow = 2;
@@ -67,9 +70,14 @@ constexpr int kLastRow = 203;
 
 void addFrameRows() {
     QTest::addColumn<QString>("pictureBox");
+    QTest::addColumn<int>("scale");
     QTest::addColumn<int>("side");
-    for (const FrameFormat& frame : kFrames)
-        QTest::newRow(frame.pictureBox) << QString(frame.pictureBox) << frame.side;
+    for (int scale : kScales)
+        for (const FrameFormat& frame : kFrames) {
+            QString name = FrameFile::name(frame.pictureBox, scale);
+            QTest::newRow(qPrintable(name))
+                << QString(frame.pictureBox) << scale << frame.side * scale;
+        }
 }
 
 }  // namespace
@@ -81,8 +89,9 @@ private slots:
     void hasTheFormatToTheByte_data() { addFrameRows(); }
     void hasTheFormatToTheByte() {
         QFETCH(QString, pictureBox);
+        QFETCH(int, scale);
         QFETCH(int, side);
-        FrameFile frame = FrameFile::load(pictureBox);
+        FrameFile frame = FrameFile::load(pictureBox, scale);
         QCOMPARE(frame.bytes.size(), qsizetype(fileSize(side)));
         for (const HeaderField& f : headerFields(side))
             QVERIFY2(frame.field(f.offset, f.size) == f.value,
@@ -104,42 +113,58 @@ private slots:
     void stillImageRepeatsTheFirstFrame_data() {
         QTest::addColumn<QString>("still");
         QTest::addColumn<QString>("firstFrame");
-        QTest::newRow("front") << "Picture4"
-                               << "Picture1";
-        QTest::newRow("oblique") << "Picture5"
-                                 << "Picture7";
-        QTest::newRow("side") << "Picture6"
-                              << "Picture10";
+        QTest::addColumn<int>("scale");
+        struct View {
+            const char* name;
+            const char* still;
+            const char* firstFrame;
+        };
+        constexpr std::array<View, 3> kViews{{
+            {"front", "Picture4", "Picture1"},
+            {"oblique", "Picture5", "Picture7"},
+            {"side", "Picture6", "Picture10"},
+        }};
+        for (int scale : kScales)
+            for (const View& view : kViews)
+                QTest::addRow("%s@%dx", view.name, scale)
+                    << QString(view.still) << QString(view.firstFrame) << scale;
     }
     void stillImageRepeatsTheFirstFrame() {
         QFETCH(QString, still);
         QFETCH(QString, firstFrame);
-        QByteArray stillBytes = FrameFile::load(still).bytes;
+        QFETCH(int, scale);
+        QByteArray stillBytes = FrameFile::load(still, scale).bytes;
         QVERIFY(!stillBytes.isEmpty());
-        QVERIFY2(stillBytes == FrameFile::load(firstFrame).bytes,
-                 qPrintable(still + " differs from " + firstFrame));
+        QVERIFY2(stillBytes == FrameFile::load(firstFrame, scale).bytes,
+                 qPrintable(FrameFile::name(still, scale) + " differs from " +
+                            FrameFile::name(firstFrame, scale)));
     }
 
     void drawsBlackOnWhiteInsideTheMargins_data() { addFrameRows(); }
     void drawsBlackOnWhiteInsideTheMargins() {
         QFETCH(QString, pictureBox);
+        QFETCH(int, scale);
         QFETCH(int, side);
-        FrameFile frame = FrameFile::load(pictureBox);
+        FrameFile frame = FrameFile::load(pictureBox, scale);
         QCOMPARE(frame.bytes.size(), qsizetype(fileSize(side)));
         int blackPixels = 0;
-        for (int row = 0; row < side; ++row)
+        // QFAIL rather than QVERIFY2 per pixel, whose message would be built
+        // for each of up to 400,000 pixels.
+        for (int row = 0; row < side; ++row) {
+            const quint8* pixels = frame.pixelRow(row);
             for (int column = 0; column < side; ++column) {
-                quint8 index = frame.index(column, row);
-                QVERIFY2(
-                    index == 0 || index == 255,
-                    qPrintable(QString("index %1 at (%2, %3)").arg(index).arg(column).arg(row)));
+                quint8 index = pixels[column];
+                if (index != 0 && index != 255)
+                    QFAIL(qPrintable(
+                        QString("index %1 at (%2, %3)").arg(index).arg(column).arg(row)));
                 if (index != 0) continue;
                 ++blackPixels;
-                QVERIFY2(
-                    column >= kFirstColumn && column <= kLastColumn && row >= kFirstRow &&
-                        row <= kLastRow,
-                    qPrintable(QString("black at (%1, %2), in the margin").arg(column).arg(row)));
+                if (column < kFirstColumn * scale || column >= (kLastColumn + 1) * scale ||
+                    row < kFirstRow * scale || row >= (kLastRow + 1) * scale)
+                    QFAIL(qPrintable(
+                        QString("black at (%1, %2), in the margin").arg(column).arg(row)));
             }
+        }
         // A propeller's wire-frame, not a stray dot: thousands of pixels, yet
         // most of the picture stays white.
         QVERIFY2(blackPixels > 1000 && blackPixels < side * side / 10,

@@ -5,6 +5,16 @@
 
 namespace velmora::drawing {
 
+ViewSetting atScale(ViewSetting view, int scale) {
+    // A picture pixel is centred on whole coordinates and spans half a
+    // pixel either side; so is a device pixel, in its own coordinates.
+    auto device = [scale](double v) { return scale * (v + 0.5) - 0.5; };
+    view.pixelsPerUnit *= scale;
+    view.anchorColumn = device(view.anchorColumn);
+    view.anchorRow = device(view.anchorRow);
+    return view;
+}
+
 Camera::Camera(const ViewSetting& setting)
     : pixelsPerUnit_(setting.pixelsPerUnit), hiddenLines_(setting.hiddenLines) {
     double elevation = setting.elevationDegrees * std::numbers::pi / 180;

@@ -36,6 +36,11 @@ struct ScreenPoint {
     double depth;
 };
 
+// The same view for a picture drawn at `scale` device pixels a picture
+// pixel: the image grows about the picture's top-left corner, so each device
+// pixel lies inside the picture pixel it refines.
+ViewSetting atScale(ViewSetting view, int scale);
+
 class Camera {
 public:
     explicit Camera(const ViewSetting& setting);

@@ -8,14 +8,21 @@
 
 namespace velmora::drawing {
 
-Canvas drawFrame(const ViewSetting& view, double turnDegrees, int size) {
-    Camera camera(view);
+std::string frameFileName(const FrameFile& file, int scale) {
+    std::string name(file.pictureBox);
+    if (scale != 1) name += "@" + std::to_string(scale) + "x";
+    return name + ".bmp";
+}
+
+Canvas drawFrame(const ViewSetting& view, double turnDegrees, int size, int scale) {
+    Camera camera(atScale(view, scale));
     WireFrame frame = buildPropeller(turnDegrees * std::numbers::pi / 180);
-    Occluders occluders(frame.surfaces, camera, size, size);
-    Canvas canvas(size, size);
-    for (const Polyline& line : frame.lines) drawPolyline(canvas, line, camera, occluders);
+    int side = size * scale;
+    Occluders occluders(frame.surfaces, camera, side, side);
+    Canvas canvas(side, side);
+    for (const Polyline& line : frame.lines) drawPolyline(canvas, line, camera, occluders, scale);
     for (const Polyline& line : hubOutline(camera.viewDirection()))
-        drawPolyline(canvas, line, camera, occluders);
+        drawPolyline(canvas, line, camera, occluders, scale);
     return canvas;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The twelve frame files: which view and position each picture box holds,
-// and the drawing of one view at one position.
+// the scales each is drawn at, and the drawing of one view at one position.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "camera.h"
@@ -40,7 +41,7 @@ struct FrameFile {
     std::string_view pictureBox;  // the file is named after it
     int view;                     // index into kViews
     int position;                 // index into kPositionDegrees
-    int size;                     // width and height in pixels
+    int size;                     // width and height in pixels at scale 1
 };
 
 // The still images of the display boxes are the first frames of their views.
@@ -59,6 +60,15 @@ inline constexpr std::array<FrameFile, 12> kFrameFiles{{
     {"Picture12", 2, 2, 217},
 }};
 
-Canvas drawFrame(const ViewSetting& view, double turnDegrees, int size);
+// Device pixels a picture pixel: each picture is drawn afresh for screens
+// at 100, 200 and 300 %, so no device pixel is an enlarged copy.
+inline constexpr std::array<int, 3> kScales{1, 2, 3};
+
+// Picture1.bmp at scale 1, Picture1@2x.bmp at 2: Qt's names for the
+// variants of one image at higher device pixel ratios.
+std::string frameFileName(const FrameFile& file, int scale);
+
+// `size` is the picture's side at scale 1; the canvas is `scale` times that.
+Canvas drawFrame(const ViewSetting& view, double turnDegrees, int size, int scale);
 
 }  // namespace velmora::drawing

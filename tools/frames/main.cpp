@@ -1,5 +1,5 @@
-// Draws the twelve propeller frames and the window icon into the given
-// folders: velmora-frames FRAMES_DIR ICON_DIR
+// Draws the twelve propeller frames at every scale and the window icon into
+// the given folders: velmora-frames FRAMES_DIR ICON_DIR
 
 #include <exception>
 #include <iostream>
@@ -20,11 +20,12 @@ int main(int argc, char** argv) {
     }
     try {
         std::string framesDir = argv[1];
-        for (const FrameFile& file : kFrameFiles) {
-            Canvas canvas =
-                drawFrame(kViews[file.view], kPositionDegrees[file.position], file.size);
-            writeFile(framesDir + "/" + std::string(file.pictureBox) + ".bmp", encodeBmp(canvas));
-        }
+        for (int scale : kScales)
+            for (const FrameFile& file : kFrameFiles) {
+                Canvas canvas =
+                    drawFrame(kViews[file.view], kPositionDegrees[file.position], file.size, scale);
+                writeFile(framesDir + "/" + frameFileName(file, scale), encodeBmp(canvas));
+            }
         std::string iconDir = argv[2];
         IconArt large = drawIcon(32);
         IconArt small = drawIcon(16);
