@@ -1,40 +1,49 @@
-// The committed window icon: one Windows icon file with 32 x 32 images in
-// two and 16 colours and a 16 x 16 image in 16 colours, and the desktop's
-// PNGs showing the same art.
+// The committed icon: a PNG at every size of the icon theme and one SVG,
+// each showing the stack of three window pages, and the SVG drawing what the
+// largest PNG shows.
 
-#include <QFile>
 #include <QImage>
-#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 #include <array>
+#include <set>
 
 namespace {
 
-QString iconPath(const char* name) { return QStringLiteral(VELMORA_ASSETS_DIR "/icon/") + name; }
+QString iconPath(const QString& name) { return QStringLiteral(VELMORA_ASSETS_DIR "/icon/") + name; }
 
-struct IconImage {
-    int side;
-    int colours;
-    int bitsPerPixel;
-};
+constexpr std::array<int, 7> kThemeSizes{16, 24, 32, 48, 64, 128, 256};
 
-constexpr std::array<IconImage, 3> kIconImages{{{32, 2, 1}, {32, 16, 4}, {16, 16, 4}}};
+constexpr QRgb kNavy = qRgb(0, 0, 128);
+const std::set<QRgb> kIconColours{qRgb(0, 0, 0), kNavy, qRgb(128, 128, 128),
+                                  qRgb(255, 255, 255)};
 
-quint32 le(const QByteArray& bytes, int offset, int size) {
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | quint8(bytes[offset + i]);
-    return value;
-}
-
-bool sameArt(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            QRgb p = a.pixel(x, y);
-            QRgb q = b.pixel(x, y);
-            if (qAlpha(p) != qAlpha(q) || (qAlpha(p) != 0 && p != q)) return false;
+// The title bars: areas of navy pixels joined by their edges.
+int titleBars(const QImage& image) {
+    QImage seen(image.size(), QImage::Format_Mono);
+    seen.fill(0);
+    int areas = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != kNavy || seen.pixelIndex(x, y)) continue;
+            ++areas;
+            std::vector<QPoint> todo{{x, y}};
+            seen.setPixel(x, y, 1);
+            while (!todo.empty()) {
+                QPoint p = todo.back();
+                todo.pop_back();
+                for (QPoint next : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1),
+                                    p - QPoint(0, 1)}) {
+                    if (!image.rect().contains(next) || seen.pixelIndex(next) ||
+                        image.pixel(next) != kNavy)
+                        continue;
+                    seen.setPixel(next, 1);
+                    todo.push_back(next);
+                }
+            }
         }
-    return true;
+    return areas;
 }
 
 }  // namespace
@@ -43,79 +52,51 @@ class TestIconFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void iconFileHoldsTheThreeImages() {
-        QFile file(iconPath("velmora.ico"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QByteArray bytes = file.readAll();
-        QVERIFY(bytes.size() >= 6 + 16 * 3);
-        QCOMPARE(le(bytes, 0, 2), 0u);
-        QCOMPARE(le(bytes, 2, 2), 1u);  // an icon
-        QCOMPARE(le(bytes, 4, 2), quint32(kIconImages.size()));
-        quint32 next = 6 + 16 * 3;
-        for (std::size_t i = 0; i < kIconImages.size(); ++i) {
-            const IconImage& want = kIconImages[i];
-            int entry = 6 + 16 * int(i);
-            QCOMPARE(int(quint8(bytes[entry])), want.side);
-            QCOMPARE(int(quint8(bytes[entry + 1])), want.side);
-            QCOMPARE(int(quint8(bytes[entry + 2])), want.colours);
-            QCOMPARE(le(bytes, entry + 4, 2), 1u);
-            QCOMPARE(int(le(bytes, entry + 6, 2)), want.bitsPerPixel);
-            // The images follow the directory back to back, each with its
-            // colour bitmap, its palette and its transparency mask.
-            quint32 size = le(bytes, entry + 8, 4);
-            QCOMPARE(le(bytes, entry + 12, 4), next);
-            quint32 rows = quint32(want.side);
-            quint32 expected = 40 + 4 * quint32(want.colours) +
-                               rows * ((rows * quint32(want.bitsPerPixel) + 31) / 32 * 4) +
-                               rows * ((rows + 31) / 32 * 4);
-            QCOMPARE(size, expected);
-            next += size;
-        }
-        QCOMPARE(quint32(bytes.size()), next);
-
-        QImageReader reader(iconPath("velmora.ico"));
-        QCOMPARE(reader.imageCount(), int(kIconImages.size()));
-        for (std::size_t i = 0; i < kIconImages.size(); ++i) {
-            QVERIFY(reader.jumpToImage(int(i)));
-            QImage image = reader.read();
-            QCOMPARE(image.size(), QSize(kIconImages[i].side, kIconImages[i].side));
-            QCOMPARE(image.pixel(0, 0) >> 24, 0u);  // the corner is transparent
-        }
+    void pngShowsThreePages_data() {
+        QTest::addColumn<int>("size");
+        for (int size : kThemeSizes) QTest::newRow(qPrintable(QString::number(size))) << size;
     }
-
-    void desktopPngShowsTheIconArt_data() {
-        QTest::addColumn<QString>("png");
-        QTest::addColumn<int>("iconImage");
-        QTest::newRow("32 x 32") << "velmora-32.png" << 1;
-        QTest::newRow("16 x 16") << "velmora-16.png" << 2;
-    }
-    void desktopPngShowsTheIconArt() {
-        QFETCH(QString, png);
-        QFETCH(int, iconImage);
-        QImage desktop(iconPath(qPrintable(png)));
-        QVERIFY2(!desktop.isNull(), qPrintable(png + " does not load"));
-        QVERIFY(desktop.hasAlphaChannel());
-        QImageReader reader(iconPath("velmora.ico"));
-        QVERIFY(reader.jumpToImage(iconImage));
-        QImage icon = reader.read().convertToFormat(QImage::Format_ARGB32);
-        QVERIFY(sameArt(desktop.convertToFormat(QImage::Format_ARGB32), icon));
-    }
-
-    void twoColourImageIsBlackAndWhite() {
-        QImageReader reader(iconPath("velmora.ico"));
-        QVERIFY(reader.jumpToImage(0));
-        QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
-        QVERIFY(!image.isNull());
+    void pngShowsThreePages() {
+        QFETCH(int, size);
+        QString name = QString("velmora-%1.png").arg(size);
+        QImage png(iconPath(name));
+        QVERIFY2(!png.isNull(), qPrintable(name + " does not load"));
+        QCOMPARE(png.size(), QSize(size, size));
+        QVERIFY(png.hasAlphaChannel());
+        QImage image = png.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // the desktop shows through the corners
+        QCOMPARE(qAlpha(image.pixel(size - 1, 0)), 0);
         int opaque = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
                 QRgb p = image.pixel(x, y);
                 if (qAlpha(p) == 0) continue;
-                ++opaque;
-                QVERIFY2(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255),
+                QVERIFY2(qAlpha(p) == 255 && kIconColours.count(p),
                          qPrintable(QString("colour %1 at (%2, %3)").arg(p, 0, 16).arg(x).arg(y)));
+                ++opaque;
             }
-        QVERIFY(opaque > 32 * 32 / 4);
+        QVERIFY2(opaque > size * size / 3, qPrintable(QString("%1 opaque pixels").arg(opaque)));
+        QCOMPARE(titleBars(image), 3);
+    }
+
+    void svgDrawsTheLargestPng() {
+        QSvgRenderer svg(iconPath("velmora.svg"));
+        QVERIFY2(svg.isValid(), "velmora.svg does not load");
+        QImage png = QImage(iconPath("velmora-256.png")).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(svg.defaultSize(), png.size());
+        QImage drawn(png.size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        svg.render(&painter);
+        painter.end();
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                QVERIFY2(drawn.pixel(x, y) == png.pixel(x, y),
+                         qPrintable(QString("SVG %1, PNG %2 at (%3, %4)")
+                                        .arg(drawn.pixel(x, y), 0, 16)
+                                        .arg(png.pixel(x, y), 0, 16)
+                                        .arg(x)
+                                        .arg(y)));
     }
 };
 

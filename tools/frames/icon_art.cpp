@@ -1,6 +1,8 @@
 #include "icon_art.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace velmora::drawing {
 
@@ -31,64 +33,70 @@ constexpr int kGrey = 8;
 constexpr int kWhite = 15;
 
 // How the pages stack at each size: the first page's corner, the page size,
-// the step down and right to the next page, and the title bar's height.
+// the step down and right to the next page, the frame's thickness, the
+// title bar's height inside the frame, and how far the shadow falls.
 struct PageStack {
     int size;
     int left, top;
     int width, height;
     int stepColumns, stepRows;
+    int frame;
     int titleRows;
+    int shadow;
     int pages;
 };
 
-constexpr std::array<PageStack, 2> kStacks{{
-    {32, 1, 2, 20, 16, 5, 6, 3, 3},
-    {16, 0, 1, 11, 9, 2, 3, 2, 3},
+// Small sizes are drawn to the pixel; from 48 up the lines thicken with the size.
+constexpr std::array<PageStack, kIconSizes.size()> kStacks{{
+    {16, 0, 1, 11, 9, 2, 3, 1, 2, 1, 3},
+    {24, 1, 1, 14, 12, 4, 5, 1, 2, 1, 3},
+    {32, 1, 2, 20, 16, 5, 6, 1, 3, 1, 3},
+    {48, 2, 3, 28, 24, 8, 9, 2, 4, 2, 3},
+    {64, 2, 4, 40, 32, 10, 12, 2, 6, 2, 3},
+    {128, 4, 8, 80, 64, 20, 24, 4, 12, 4, 3},
+    {256, 8, 16, 160, 128, 40, 48, 8, 24, 8, 3},
 }};
 
-void drawPage(IconArt& art, int left, int top, int width, int height, int titleRows) {
-    for (int row = top; row < top + height; ++row)
-        for (int column = left; column < left + width; ++column) {
-            bool edge = row == top || row == top + height - 1 || column == left ||
-                        column == left + width - 1;
-            int colour = edge ? kBlack : row <= top + titleRows ? kNavy : kWhite;
-            art.pixels[std::size_t(row) * art.size + column] = colour;
-        }
-    // A shadow along the right and lower edges lifts the page off the one below.
-    for (int row = top + 1; row <= top + height && row < art.size; ++row)
-        if (left + width < art.size) art.pixels[std::size_t(row) * art.size + left + width] = kGrey;
-    for (int column = left + 1; column <= left + width && column < art.size; ++column)
-        if (top + height < art.size)
-            art.pixels[std::size_t(top + height) * art.size + column] = kGrey;
+constexpr bool stacksFollowSizes() {
+    for (std::size_t i = 0; i < kStacks.size(); ++i)
+        if (kStacks[i].size != kIconSizes[i]) return false;
+    return true;
 }
+static_assert(stacksFollowSizes(), "kStacks must have one row for each of kIconSizes, in order");
 
 }  // namespace
 
-IconArt drawIcon(int size) {
-    for (const PageStack& stack : kStacks) {
-        if (stack.size != size) continue;
-        IconArt art{size, std::vector<int>(std::size_t(size) * size, kTransparent)};
-        for (int page = 0; page < stack.pages; ++page)
-            drawPage(art, stack.left + page * stack.stepColumns, stack.top + page * stack.stepRows,
-                     stack.width, stack.height, stack.titleRows);
-        return art;
+std::vector<IconRect> iconRects(int size) {
+    for (const PageStack& s : kStacks) {
+        if (s.size != size) continue;
+        std::vector<IconRect> rects;
+        for (int page = 0; page < s.pages; ++page) {
+            int left = s.left + page * s.stepColumns;
+            int top = s.top + page * s.stepRows;
+            int inner = s.width - 2 * s.frame;
+            // The shadow first: the page covers all of it but the strips
+            // along its right and lower edges.
+            rects.push_back({left + s.shadow, top + s.shadow, s.width, s.height, kGrey});
+            rects.push_back({left, top, s.width, s.height, kBlack});
+            rects.push_back({left + s.frame, top + s.frame, inner, s.titleRows, kNavy});
+            rects.push_back({left + s.frame, top + s.frame + s.titleRows, inner,
+                             s.height - 2 * s.frame - s.titleRows, kWhite});
+        }
+        return rects;
     }
     throw std::invalid_argument("no icon drawing for size " + std::to_string(size));
 }
 
-IconArt toTwoColours(const IconArt& art) {
-    IconArt mono = art;
-    for (int& p : mono.pixels) {
-        if (p == kTransparent) continue;
-        // In black a shadow would only thicken the frame below it.
-        if (p == kGrey) {
-            p = kTransparent;
-            continue;
-        }
-        const Rgb& c = kIconPalette[std::size_t(p)];
-        p = c.red + c.green + c.blue > 3 * 128 ? 1 : 0;
+IconArt drawIcon(int size) {
+    IconArt art{size, std::vector<int>(std::size_t(size) * size, kTransparent)};
+    for (const IconRect& r : iconRects(size)) {
+        // Whatever falls off the icon is dropped.
+        for (int row = std::max(r.top, 0); row < std::min(r.top + r.height, size); ++row)
+            for (int column = std::max(r.left, 0); column < std::min(r.left + r.width, size);
+                 ++column)
+                art.pixels[std::size_t(row) * size + column] = r.colour;
     }
-    return mono;
+    return art;
 }
 
 }  // namespace velmora::drawing

@@ -1,8 +1,9 @@
 #pragma once
 
-// The window icon: a plain stack of window pages, each a black frame with
+// The program's icon: a plain stack of window pages, each a black frame with
 // a dark title bar over a white page and a grey shadow, the front one
-// lowest and rightmost.
+// lowest and rightmost. Drawn as filled rectangles, for pixels at the icon
+// theme's sizes and for the scalable picture alike.
 
 #include <array>
 #include <cstdint>
@@ -14,10 +15,24 @@ struct Rgb {
     std::uint8_t red, green, blue;
 };
 
-// The 16 colours every icon-capable display has.
+// The 16 standard colours; the icon is drawn in four of them.
 extern const std::array<Rgb, 16> kIconPalette;
 
 inline constexpr int kTransparent = -1;
+
+// The sizes the icon is drawn at, in pixels square; the scalable picture is
+// the largest one's rectangles.
+inline constexpr std::array<int, 7> kIconSizes{16, 24, 32, 48, 64, 128, 256};
+
+// One filled rectangle in pixels of the icon's size, with its palette index.
+struct IconRect {
+    int left, top, width, height;
+    int colour;
+};
+
+// The rectangles of the icon at `size`, in painting order; later ones cover
+// earlier ones. Throws std::invalid_argument for a size not in kIconSizes.
+std::vector<IconRect> iconRects(int size);
 
 // One palette index a pixel, or kTransparent; rows from the top.
 struct IconArt {
@@ -27,11 +42,7 @@ struct IconArt {
     int at(int column, int row) const { return pixels[std::size_t(row) * size + column]; }
 };
 
-// Drawn for 32 or 16 pixels square.
+// The rectangles of `size` painted into pixels.
 IconArt drawIcon(int size);
-
-// The same art in two colours, palette index 0 black and 1 white: dark
-// colours turn black, light ones white, and the shadows are left out.
-IconArt toTwoColours(const IconArt& art);
 
 }  // namespace velmora::drawing

@@ -1,5 +1,6 @@
-// Draws the twelve propeller frames at every scale and the window icon into
-// the given folders: velmora-frames FRAMES_DIR ICON_DIR
+// Draws the twelve propeller frames at every scale, and the icon as PNGs at
+// every theme size and as an SVG, into the given folders:
+// velmora-frames FRAMES_DIR ICON_DIR
 
 #include <exception>
 #include <iostream>
@@ -8,8 +9,8 @@
 #include "bmp_writer.h"
 #include "frame_set.h"
 #include "icon_art.h"
-#include "icon_writer.h"
 #include "png_writer.h"
+#include "svg_writer.h"
 
 using namespace velmora::drawing;
 
@@ -27,13 +28,11 @@ int main(int argc, char** argv) {
                 writeFile(framesDir + "/" + frameFileName(file, scale), encodeBmp(canvas));
             }
         std::string iconDir = argv[2];
-        IconArt large = drawIcon(32);
-        IconArt small = drawIcon(16);
-        IconArt largeTwoColours = toTwoColours(large);
-        writeFile(iconDir + "/velmora.ico",
-                  encodeIco({{largeTwoColours, 1}, {large, 4}, {small, 4}}));
-        writeFile(iconDir + "/velmora-32.png", encodePng(large));
-        writeFile(iconDir + "/velmora-16.png", encodePng(small));
+        for (int size : kIconSizes)
+            writeFile(iconDir + "/velmora-" + std::to_string(size) + ".png",
+                      encodePng(drawIcon(size)));
+        int largest = kIconSizes.back();
+        writeFile(iconDir + "/velmora.svg", encodeSvg(largest, iconRects(largest)));
     } catch (const std::exception& e) {
         std::cerr << "velmora-frames: " << e.what() << "\n";
         return 1;
