@@ -41,12 +41,12 @@ bench: deps
 	@cmake --build --preset release --target benchmarks
 	@bench/run build/release
 
-# A Debian package of the optimised build, in build/release.
+# A Debian package of the optimised program, without tests, in build/package.
 .PHONY: package
 package: deps
-	@test -f build/release/build.ninja || cmake --preset release
-	@cmake --build --preset release --target velmora
-	@cd build/release && cpack -G DEB
+	@test -f build/package/build.ninja || cmake --preset package
+	@cmake --build --preset package
+	@cd build/package && cpack -G DEB
 
 # Fuzzes the BMP reader for FUZZ_SECONDS, starting from the built-in frames
 # and the broken files of the reader's tests.

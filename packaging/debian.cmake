@@ -1,17 +1,58 @@
 # `make package`: a Debian package of the program with CPack, from the
-# install rules of src/.
+# install rules of src/ and the files below: copyright, changelog, manual
+# page and AppStream metadata.
+include(GNUInstallDirs)
+
+set(VELMORA_MAINTAINER_ADDRESS "maintainers@users.noreply.c-seed-f787d92e.example")
+set(VELMORA_MAINTAINER "velmora maintainers <${VELMORA_MAINTAINER_ADDRESS}>")
+# The component is named after the maintainers' domain, reversed.
+set(VELMORA_APPSTREAM_ID "example.c_seed_f787d92e.velmora")
+set(VELMORA_SCREENSHOT_URL "https://c-seed-f787d92e.example/velmora/docs/velmora-window.png")
+
+set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+set(packaged_dir ${PROJECT_BINARY_DIR}/packaging)
+configure_file(${packaging_dir}/copyright.in ${packaged_dir}/copyright @ONLY)
+configure_file(${packaging_dir}/changelog.in ${packaged_dir}/changelog @ONLY)
+configure_file(${packaging_dir}/velmora.metainfo.xml.in
+    ${packaged_dir}/${VELMORA_APPSTREAM_ID}.metainfo.xml @ONLY)
+
+# The changelog's newest entry is the release being built.
+file(STRINGS ${packaged_dir}/changelog newest_entry LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^velmora \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/changelog.in starts with '${newest_entry}', "
+                        "not the project's version ${PROJECT_VERSION}")
+endif()
+
+# Debian keeps the changelog and manual pages compressed, without a time stamp.
+add_custom_command(OUTPUT ${packaged_dir}/changelog.gz ${packaged_dir}/velmora.1.gz
+    COMMAND gzip -9n -c ${packaged_dir}/changelog > ${packaged_dir}/changelog.gz
+    COMMAND gzip -9n -c ${packaging_dir}/velmora.1 > ${packaged_dir}/velmora.1.gz
+    DEPENDS ${packaged_dir}/changelog ${packaging_dir}/velmora.1
+    VERBATIM)
+add_custom_target(velmora_package_docs ALL
+    DEPENDS ${packaged_dir}/changelog.gz ${packaged_dir}/velmora.1.gz)
+
+install(FILES ${packaged_dir}/copyright ${packaged_dir}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${packaged_dir}/velmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packaged_dir}/${VELMORA_APPSTREAM_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
-set(CPACK_PACKAGE_VENDOR velmora)
-set(CPACK_PACKAGE_CONTACT "velmora maintainers <velmora@localhost>")
+set(CPACK_PACKAGE_VENDOR "velmora maintainers")
+set(CPACK_PACKAGE_CONTACT "${VELMORA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}: a ship propeller turning in three views")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${packaging_dir}/description.txt)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_STRIP_FILES ON)
-# The Qt widget runtime with its X and Wayland platforms, and the two font
-# families the window's Japanese faces are drawn with.
+# Beside the libraries found by dpkg-shlibdeps: the X and Wayland
+# platforms, the two font families the window's Japanese faces are drawn
+# with, and the exact Qt the private header of the Wayland flush was
+# compiled against (Qt 6.4 has no public way to the wl_display).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), qt6-qpa-plugins, qt6-wayland, fonts-ipafont-gothic, fonts-reggae")
+    "qt6-base-abi (= ${Qt6Core_VERSION}), qt6-qpa-plugins, qt6-wayland, fonts-ipafont-gothic, fonts-reggae")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Packaging installs the program alone, not every test and benchmark first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

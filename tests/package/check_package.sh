@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the Debian package of this build tree with the rules `make package`
+# uses and checks it as Debian and software centres do: lintian finds no
+# error and no warning, and the AppStream metadata and the desktop entry
+# validate.
+#   check_package.sh BUILD_DIR OUT_DIR
+set -euo pipefail
+build=$1 out=$2
+
+rm -rf "$out"
+mkdir -p "$out"
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
+    cat "$out/cpack.log"
+    exit 1
+fi
+deb=$(echo "$out"/velmora_*.deb)
+tree=$out/tree
+dpkg-deb -x "$deb" "$tree"
+
+status=0
+echo "== lintian $(basename "$deb")"
+lintian --fail-on error,warning "$deb" || status=1
+echo "== appstreamcli validate --no-net"
+appstreamcli validate --no-net "$tree"/usr/share/metainfo/*.metainfo.xml || status=1
+echo "== desktop-file-validate"
+desktop-file-validate "$tree"/usr/share/applications/*.desktop || status=1
+exit $status
