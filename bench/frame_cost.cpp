@@ -8,6 +8,10 @@
 // Writes READY_FILE once it watches, then prints one line "frame_ms=<ms>" for
 // each gap between two frames of the run that follows.
 
+// Before Xlib, whose macros (Bool, Status) break the Qt headers it uses.
+#include "window/layout_table.h"
+
+// Then the X server's.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
@@ -23,7 +27,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Picture5 within the window; a frame repaints most of it.
-constexpr int kBoxLeft = 304, kBoxTop = 208, kBoxWidth = 217, kBoxHeight = 209;
+constexpr const velmora::ControlLayout& kBox = []() -> const velmora::ControlLayout& {
+    for (const velmora::ControlLayout& control : velmora::kControlLayout)
+        if (control.name == "Picture5") return control;
+    throw "no Picture5";
+}();
+constexpr int kBoxLeft = velmora::twipsToPixels(kBox.left);
+constexpr int kBoxTop = velmora::twipsToPixels(kBox.top);
+constexpr int kBoxWidth = velmora::twipsToPixels(kBox.width);
+constexpr int kBoxHeight = velmora::twipsToPixels(kBox.height);
 
 constexpr auto kRunStartsWithin = std::chrono::seconds(20);
 constexpr auto kQuietAfterRun = std::chrono::milliseconds(800);

@@ -4,10 +4,12 @@
 // view and plays its three frames eight times over on the view's display box.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
+#include "viewer/pause.h"
 #include "window/controls.h"
 
 namespace velmora {
@@ -27,6 +29,12 @@ inline constexpr std::array<ViewEntry, 3> kViewTable{{
 
 inline constexpr int kCyclesPerRun = 8;
 inline constexpr std::int32_t kPassesPerDelayUnit = 100;
+
+// How long each frame of a run stays on its display box at a speed's delay
+// factor: the pause after it, as drawing a frame takes next to no time.
+constexpr std::chrono::nanoseconds framePause(std::int16_t delayFactor) {
+    return delayFactor * kPassesPerDelayUnit * kPassDuration;
+}
 
 // Spends `passes` busy-wait passes after a frame. The program passes
 // pauseFor; tests pass a recorder.

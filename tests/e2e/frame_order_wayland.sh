@@ -4,21 +4,26 @@
 # weston headless has no input devices, so the moves go through the
 # program's accessibility tree.
 set -euo pipefail
-velmora=$1 frame_watch=$2 frames=$3
+velmora=$1 frame_watch=$2 frames=$3 control_places=$4
 here=$(dirname "$0")
 source "$here/a11y.sh"
 e2e_private_dbus "$@"
 source "$here/display_servers.sh"
+source "$here/x11_actions.sh"   # for the controls' places
+e2e_load_places "$control_places"
 
 e2e_start_weston 120
 e2e_start_app "$velmora" 100
 e2e_a11y_connect
 
 # Controls by their places in the window: cmdGo, List1's first item, Option2.
-e2e_a11y_act "$(e2e_a11y_at "push button" 304 160)"
-e2e_a11y_act "$(e2e_a11y_item "$(e2e_a11y_at list 160 456)" 0)"
-e2e_a11y_act "$(e2e_a11y_at "radio button" 384 424)"
-command1=$(e2e_a11y_at "push button" 40 456)
+# shellcheck disable=SC2046
+{
+    e2e_a11y_act "$(e2e_a11y_at "push button" $(e2e_corner cmdGo))"
+    e2e_a11y_act "$(e2e_a11y_item "$(e2e_a11y_at list $(e2e_corner List1))" 0)"
+    e2e_a11y_act "$(e2e_a11y_at "radio button" $(e2e_corner Option2))"
+    command1=$(e2e_a11y_at "push button" $(e2e_corner Command1))
+}
 
 # A screenshot takes a good part of a frame's pause, so some frames fall
 # between two of them; the order and the last frame still show.

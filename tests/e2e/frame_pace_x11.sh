@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # A 超低速 run on the oblique view under Xvfb, as a user starts it, watched
-# from outside the program: every frame on Picture5, in order, 177.6 ms apart.
+# from outside the program: every frame on Picture5, in order, as far apart
+# as the speed table's slowest pace.
 set -euo pipefail
-velmora=$1 frame_watch=$2 frames=$3
+velmora=$1 frame_watch=$2 frames=$3 speed_texts=$4 control_places=$5
 here=$(dirname "$0")
 source "$here/display_servers.sh"
 source "$here/x11_actions.sh"
+e2e_load_places "$control_places"
+period=$("$speed_texts" | sed -n 1p | cut -f3)
 
 e2e_start_xvfb 120
 e2e_start_app "$velmora" 100
@@ -15,5 +18,5 @@ e2e_press_enter "$window"
 e2e_choose_speed "$window" 0
 e2e_choose_oblique "$window"
 
-e2e_watch_run "$frame_watch" "e2e_press_command1 $window" --frames "$frames" --x11 "$window" --period 177.6 \
+e2e_watch_run "$frame_watch" "e2e_press_command1 $window" --frames "$frames" --x11 "$window" --period "$period" \
     --min-changes 20 --max-skips 3 --failure-picture "$PWD/frame_pace_x11-failure.png"

@@ -4,12 +4,14 @@
 # answer afterwards: a last press of cmdGo fills List1.
 # Replay a failure with VELMORA_MONKEY_SEED=<the seed printed>.
 set -euo pipefail
-velmora=$1 speed_texts=$2
+velmora=$1 speed_texts=$2 control_places=$3
 here=$(dirname "$0")
 source "$here/a11y.sh"
 e2e_private_dbus "$@"
 source "$here/display_servers.sh"
 source "$here/x11_actions.sh"
+e2e_load_places "$control_places"
+read -r _ _ window_width window_height <<<"$(e2e_place window)"
 
 readonly moves=2000 per_batch=50
 seed=${VELMORA_MONKEY_SEED:-$(date +%s%N | cut -c10-15)}
@@ -35,7 +37,7 @@ for ((done_moves = 0; done_moves < moves; done_moves += per_batch)); do
     batch=()
     for ((i = 0; i < per_batch; i++)); do
         case $((RANDOM % 3)) in
-        0 | 1) batch+=(mousemove --window "$window" $((RANDOM % 830)) $((RANDOM % 734)) click 1) ;;
+        0 | 1) batch+=(mousemove --window "$window" $((RANDOM % window_width)) $((RANDOM % window_height)) click 1) ;;
         2) batch+=(key --window "$window" "${keys[RANDOM % ${#keys[@]}]}") ;;
         esac
     done
@@ -46,7 +48,7 @@ done
 # Whatever the monkey left selected, a click on cmdGo must fill the list
 # once the program is done with the events queued while it was busy.
 e2e_a11y_connect
-e2e_click "$window" 412 176
+e2e_press_cmdgo "$window"
 expected=$("$speed_texts" | cut -f1 | paste -sd' ')
 for ((i = 0; i < 600; i++)); do
     shown=$(e2e_a11y_tree | awk -F'\t' '$2 == "list item" { print $4 }' | paste -sd' ') || true

@@ -2,8 +2,11 @@
 // judge must pass a clean run, and fail each way a run can go wrong.
 
 #include <QTest>
+#include <chrono>
 
 #include "frame_run_judge.h"
+#include "viewer/animation_run.h"
+#include "viewer/speed_table.h"
 
 using velmora::e2e::judgeRun;
 using velmora::e2e::RunRules;
@@ -13,7 +16,10 @@ Q_DECLARE_METATYPE(std::vector<SeenFrame>)
 
 namespace {
 
-constexpr double kPeriod = 177.6;
+// The slowest speed's pace, as the pace test watches it.
+constexpr double kPeriod =
+    std::chrono::duration<double, std::milli>(velmora::framePause(velmora::kSpeedTable[0].delayFactor))
+        .count();
 
 // The still frame, then `frames` as they came, one period apart from the
 // first change on (which comes a period after the click).

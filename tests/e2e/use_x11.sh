@@ -5,12 +5,13 @@
 # The accessibility tree shows the window as a frame and the boxes as images.
 # A picture of the window afterwards goes to $VELMORA_SCREENSHOT when set.
 set -euo pipefail
-velmora=$1 frame_watch=$2 frames=$3 speed_texts=$4
+velmora=$1 frame_watch=$2 frames=$3 speed_texts=$4 control_places=$5
 here=$(dirname "$0")
 source "$here/a11y.sh"
 e2e_private_dbus "$@"
 source "$here/display_servers.sh"
 source "$here/x11_actions.sh"
+e2e_load_places "$control_places"
 
 e2e_start_xvfb 120
 e2e_start_app "$velmora" 100
@@ -19,10 +20,13 @@ e2e_a11y_connect
 # A screen reader meets a frame named velmora, with its pictures as images.
 frame=$(e2e_a11y_at frame 0 0)
 [[ "$(e2e_a11y_name "$frame")" == velmora ]] || e2e_fail "the window's frame is not named velmora"
-# Qt names the image role "graphic".
-e2e_a11y_at graphic 304 208 >/dev/null
-list=$(e2e_a11y_at list 160 456)
-label3=$(e2e_a11y_at label 288 496)
+# shellcheck disable=SC2046
+{
+    # Qt names the image role "graphic".
+    e2e_a11y_at graphic $(e2e_corner Picture5) >/dev/null
+    list=$(e2e_a11y_at list $(e2e_corner List1))
+    label3=$(e2e_a11y_at label $(e2e_corner Label3))
+}
 [[ -z "$(e2e_a11y_name "$label3")" ]] || e2e_fail "Label3 is not empty at start"
 
 e2e_focus "$window"
@@ -37,8 +41,9 @@ done
 
 e2e_choose_speed "$window" 2
 e2e_choose_oblique "$window"
-# 中速: 200,000 passes of 444 ns after each frame.
-e2e_watch_run "$frame_watch" "e2e_press_command1 $window" --frames "$frames" --x11 "$window" --period 88.8 \
+# 中速, the third row of the speed table.
+period=$("$speed_texts" | sed -n 3p | cut -f3)
+e2e_watch_run "$frame_watch" "e2e_press_command1 $window" --frames "$frames" --x11 "$window" --period "$period" \
     --min-changes 20 --max-skips 3 --failure-picture "$PWD/use_x11-failure.png"
 
 note=$(e2e_a11y_name "$label3")

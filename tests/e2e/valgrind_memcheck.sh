@@ -4,12 +4,13 @@
 # the program's own code; what the toolkit and fontconfig keep until exit is
 # suppressed, entry by entry, in valgrind.supp.
 set -euo pipefail
-velmora=$1 close_window=$2
+velmora=$1 close_window=$2 control_places=$3
 here=$(dirname "$0")
 source "$here/a11y.sh"
 e2e_private_dbus "$@"
 source "$here/display_servers.sh"
 source "$here/x11_actions.sh"
+e2e_load_places "$control_places"
 command -v valgrind >/dev/null || e2e_skip "valgrind is not installed (scripts/install-deps)"
 
 e2e_start_xvfb 900
@@ -24,18 +25,18 @@ e2e_focus "$window"
 
 # Events queue up while a run blocks the window and are handled in order.
 e2e_press_enter "$window"
-option_x=(124 388 636)   # Option1, Option2, Option3, a few pixels in
+options=(Option1 Option2 Option3)
 # Every speed once, the views taking turns: each pass is slow under valgrind,
 # and every speed on every view would add minutes and no code.
 for downs in 0 1 2 3 4; do
-    e2e_click "$window" "${option_x[downs % 3]}" 430
+    e2e_choose_view "$window" "${options[downs % 3]}"
     e2e_choose_speed "$window" "$downs"
     e2e_press_command1 "$window"
 done
 # No speed: pressing cmdGo again clears the selection.
-e2e_click "$window" 412 176
+e2e_press_cmdgo "$window"
 for view in 0 1 2; do
-    e2e_click "$window" "${option_x[view]}" 430
+    e2e_choose_view "$window" "${options[view]}"
     e2e_press_command1 "$window"
 done
 # Until the last run is over the close request would wait in the queue too.

@@ -1,5 +1,35 @@
 # A user's moves on the window under X, through xdotool; sourced by the test
-# scripts. Points are in the window's own pixels, taken from its layout.
+# scripts and the benchmarks. Points are in the window's own pixels, from the
+# program's layout table as control_places prints it.
+
+# Reads the places of the window and its controls from control_places.
+declare -A e2e_places
+e2e_load_places() {
+    local name place
+    while IFS=$'\t' read -r name place; do e2e_places[$name]=$place; done < <("$1")
+    [[ -n "${e2e_places[window]:-}" ]] || e2e_fail "control_places printed no window"
+}
+
+# "left top width height" of a control, or of the whole window.
+e2e_place() {
+    [[ -n "${e2e_places[$1]:-}" ]] || e2e_fail "no place for $1 (e2e_load_places first)"
+    echo "${e2e_places[$1]}"
+}
+
+# "x y" of a control's top-left corner.
+e2e_corner() {
+    local left top width height
+    read -r left top width height <<<"$(e2e_place "$1")"
+    echo "$left $top"
+}
+
+# "x y" of a point in a control: `dx`, `dy` in from its top-left corner, or
+# its centre without them.
+e2e_point() {
+    local left top width height
+    read -r left top width height <<<"$(e2e_place "$1")"
+    echo "$((left + ${2:-width / 2})) $((top + ${3:-height / 2}))"
+}
 
 # Without a window manager nothing gives the window the keyboard: hand it
 # over, as clicking into a window would on a desktop.
@@ -12,19 +42,30 @@ e2e_click() {
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
+# Clicks a control, at its centre or `dx`, `dy` in from its corner.
+e2e_click_control() {
+    local window=$1
+    shift
+    # shellcheck disable=SC2046
+    e2e_click "$window" $(e2e_point "$@")
+}
+
 # cmdGo is the default button and starts with the focus.
 e2e_press_enter() {
     xdotool key --window "$1" Return
 }
 
-# The first item of List1 (160, 456; 113 × 76), a few pixels in from its
-# top-left; the keys move on from there.
+# The first item of List1, a few pixels in from its top-left; the keys move
+# on from there.
 e2e_choose_speed() {
     local window=$1 downs=$2
-    e2e_click "$window" 200 463
+    e2e_click_control "$window" List1 40 7
     local i
     for ((i = 0; i < downs; i++)); do xdotool key --window "$window" Down; done
 }
 
-e2e_choose_oblique() { e2e_click "$1" 390 430; }   # Option2 (384, 424; 73 × 12)
-e2e_press_command1() { e2e_click "$1" 96 492; }    # Command1 (40, 456; 113 × 73)
+# An option button by its indicator.
+e2e_choose_view() { e2e_click_control "$1" "$2" 6 6; }
+e2e_choose_oblique() { e2e_choose_view "$1" Option2; }
+e2e_press_command1() { e2e_click_control "$1" Command1; }
+e2e_press_cmdgo() { e2e_click_control "$1" cmdGo; }
