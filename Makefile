@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A thin wrapper over the CMake presets: every target installs what is
 # missing first, so a fresh machine needs nothing but these commands.
 

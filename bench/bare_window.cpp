@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for velmora's start-up and memory: a bare Qt window of the
 // same size, with one label in the same font at Label4's place, and nothing
 // else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long decoding all twelve built-in frames takes, as the program does it
 // once at start-up. Prints the median of many rounds; passes or fails nothing.
 

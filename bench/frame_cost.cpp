@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the frames of an animation run with no pause, seen from outside: the
 // Damage events on Picture5 as each frame reaches the screen. With no pause
 // between frames, the time from one to the next is what a frame costs, from

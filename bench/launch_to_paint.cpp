@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program on the X display in $DISPLAY and times it from launch to
 // the first paint of its window, seen from outside: the first Damage event
 // on any window the program creates at the top level. Then asks the window

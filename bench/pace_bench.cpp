@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long the real pause after one frame lasts at each speed, against the
 // 444 ns a pass it is meant to last. Prints figures; passes or fails nothing.
 

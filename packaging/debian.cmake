@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `make package`: a Debian package of the program with CPack, from the
 # install rules of src/ and the files below: copyright, changelog, manual
 # page and AppStream metadata.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frames/bmp_reader.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Decodes the 8-bit, palette-mapped Windows BMP files the program's frames

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frames/frame_store.h"
 
 #include <QResource>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/animation_run.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The propeller turning: command1_Click resolves the speed, finds the chosen

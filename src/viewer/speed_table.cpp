@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "viewer/speed_table.h"
 
 #include <string>

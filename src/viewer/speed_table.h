@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The five speeds the propeller turns at, and the two steps of the handlers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/display_flush.h"
 
 #include <QGuiApplication>

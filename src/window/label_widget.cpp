@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/label_widget.h"
 
 #include <QAccessible>

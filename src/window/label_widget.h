@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A label: its caption wraps within its rectangle, from the top-left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window velmora as it was drawn: its 24 controls in creation order with

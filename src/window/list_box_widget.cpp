@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/list_box_widget.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/runtime_error_report.h"
 
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the generator into a fresh folder and fails unless every committed
 # frame and icon file equals its output byte for byte, and nothing is
 # missing on either side. Called with -DGENERATOR, -DASSETS and -DOUT.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A committed frame file as the tests read it: its bytes, its header fields

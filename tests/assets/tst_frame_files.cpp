@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The twelve committed frame files at 1x, 2x and 3x: their format to the
 // byte, the three still images that repeat a first frame, and black drawings
 // on white that keep inside their margins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The front view turns clockwise: frame 2 is frame 1 turned on screen by 36
 // degrees about the hub, and frame 3 is frame 1 turned by 72.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The committed icon: a PNG at every size of the icon theme and one SVG,
 // each showing the stack of three window pages, and the SVG drawing what the
 // largest PNG shows.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program's controls through its accessibility tree (AT-SPI over D-Bus,
 # with gdbus), for displays with no input to drive, and for reading what a
 # label says; sourced by the test scripts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks an X window to close as a window manager's close button would: a
 // WM_DELETE_WINDOW message, which the program answers by ending normally.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints where the window's controls are, in the window's own pixels, one a
 // line, "name<TAB>left top width height", and first the window itself as
 // "window<TAB>0 0 width height", so the scripts and benchmarks click and

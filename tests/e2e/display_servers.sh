@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Display servers for the end-to-end tests, sourced by each test script.
 # Every server runs under `timeout`, so it ends by itself should the test die,
 # and is stopped by its process id when the test is done; each one gets a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A 超低速 run on the oblique view under weston (headless), watched through
 # weston's screenshots: every frame on Picture5 in order, ending on frame 3.
 # weston headless has no input devices, so the moves go through the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A 超低速 run on the oblique view under Xvfb, as a user starts it, watched
 # from outside the program: every frame on Picture5, in order, as far apart
 # as the speed table's slowest pace.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Watches Picture5 from outside the program while a run plays on it: waits
 // until the box shows frame 1, says so through a file, then grabs the box
 // over and over, notes each frame as it first appears and judges the run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # 2,000 random clicks, key presses and Tab moves inside the window under
 # Xvfb. The program must never crash or show a run-time error, and must still
 # answer afterwards: a last press of cmdGo fills List1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen_grab.h"
 
 namespace velmora::e2e {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A piece of the screen as the tests see it: each pixel only dark or light,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the speed table, one row a line, "list text<TAB>description<TAB>
 // frame period in ms", so the scripts compare the window with the program's
 // own texts and time its runs by the program's own pace.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What counts as a good run when a display box is watched from outside: the
 // judge must pass a clean run, and fail each way a run can go wrong.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The typical use under Xvfb, with xdotool as the user's hands: Enter fills
 # List1, "中速" and "斜め" are chosen, Command1 is pressed; the run plays on
 # Picture5 and leaves it on Picture9's pixels, and Label3 holds the note.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program under valgrind memcheck: start, every speed on one of the
 # views and each view with no speed, close. No memory may be definitely lost in
 # the program's own code; what the toolkit and fontconfig keep until exit is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Takes screenshots with weston-screenshooter, which weston answers for any
 // client when it runs with --debug, and reads them back.
 

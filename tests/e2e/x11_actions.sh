@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A user's moves on the window under X, through xdotool; sourced by the test
 # scripts and the benchmarks. Points are in the window's own pixels, from the
 # program's layout table as control_places prints it.

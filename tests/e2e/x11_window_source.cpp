@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads one rectangle of an X window with XGetImage: a single request, cheap
 // enough to grab a picture box hundreds of times a second.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bmp_fixture.h"
 
 namespace velmora::testing {

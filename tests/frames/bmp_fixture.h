@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Small BMP files in the frames' layout, and the ways of breaking them that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The BMP reader: the frames' layout decodes, anything looser is refused
 // with the field at fault, and no file makes it read outside its bytes.
 

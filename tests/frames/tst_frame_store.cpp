@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures built into the program decode to what Qt's own BMP decoder
 // sees in the same files, pixel for pixel, and a file built in twice is one
 // picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the BMP reader: it must refuse them with a
 // BmpError or decode them, and never read outside them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the fuzz target over every file of the given folders, so each test
 // run replays the corpus without the fuzzing engine.
 

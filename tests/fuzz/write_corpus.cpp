@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the broken files of the reader's tests into a folder, as seeds
 // for the fuzzer and for the replay.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of this build tree with the rules `make package`
 # uses and checks it as Debian and software centres do: lintian finds no
 # error and no warning, and the AppStream metadata and the desktop entry

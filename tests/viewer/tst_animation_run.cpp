@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // command1_Click: the speed first, then the chosen view, then 8 cycles of
 // the view's three frames on its display box with a pause after each.
 

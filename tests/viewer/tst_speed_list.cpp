@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Filling List1 with the speeds, and turning its selection into a delay
 // factor and a note in Label3.
 

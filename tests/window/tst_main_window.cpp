@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window velmora as a user meets it: its controls where the form puts
 // them, their texts, fonts and colours, the keyboard, and the typical use.
 

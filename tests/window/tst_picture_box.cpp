@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture box shows its picture unscaled from the top-left, clipped and
 // never smoothed, and paints each picture object from its own pixels.
 

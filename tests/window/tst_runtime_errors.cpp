@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A failed control operation, or any failure in a handler, is shown in a
 // modal dialog and on standard error, and ends the program with status 1;
 // a failure while starting does the same before the window shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The frames' file format: a Windows BMP of 8 bits a pixel with a 256-grey

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Little- and big-endian fields appended to a byte buffer, and the buffer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A black-on-white drawing, one palette index a pixel, rows from the top.

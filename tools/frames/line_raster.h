@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Draws the wire-frame's lines one picture pixel wide: solid where they are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the twelve propeller frames at every scale, and the icon as PNGs at
 // every theme size and as an SVG, into the given folders:
 // velmora-frames FRAMES_DIR ICON_DIR

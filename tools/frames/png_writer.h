@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A PNG of 8-bit RGBA pixels for the desktop's icon. The image data goes in

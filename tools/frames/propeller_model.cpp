@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "propeller_model.h"
 
 #include <algorithm>

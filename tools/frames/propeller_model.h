@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The propeller as a wire-frame: the lines that are drawn, and the surfaces

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The scalable icon: the rectangles of one drawing as an SVG picture whose
