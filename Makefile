@@ -5,7 +5,7 @@
 PRESET ?= dev
 BUILD := build/$(PRESET)
 
-.PHONY: all deps configure build run test bench fuzz frames
+.PHONY: all deps configure build run test bench fuzz frames format
 
 all: build
 
@@ -69,3 +69,8 @@ frames: configure
 	@cmake --build --preset $(PRESET) --target velmora-frames
 	@mkdir -p assets/frames assets/icon
 	@$(BUILD)/tools/velmora-frames assets/frames assets/icon
+
+# Applies .clang-format to the tracked C++ files; `make test` fails on any
+# file it would change.
+format: deps
+	@scripts/format
