@@ -12,7 +12,7 @@
 // Before Xlib, whose macros (Bool, Status) break the Qt headers it uses.
 #include "window/layout_table.h"
 
-// Then the X server's.
+// Then Xlib's own; a sort of the includes stops at this line.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>

@@ -7,6 +7,7 @@
 // Qt before Xlib, whose macros (Status, None, ...) clash with Qt's names.
 #include "screen_source.h"
 
+// Then Xlib's own; a sort of the includes stops at this line.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
