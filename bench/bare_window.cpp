@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for velmora's start-up and memory: a bare Qt window of the
-// same size, with one label in the same font at Label4's place, and nothing
-// else.
+// same size, with one label in the window's font at Label4's place, and
+// nothing else.
 
 #include <QApplication>
 #include <QLabel>
@@ -11,16 +11,6 @@
 #include "window/layout_table.h"
 #include "window/qt_text.h"
 
-namespace {
-
-constexpr const velmora::ControlLayout& controlNamed(std::string_view name) {
-    for (const velmora::ControlLayout& control : velmora::kControlLayout)
-        if (control.name == name) return control;
-    throw "no such control";
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     using velmora::twipsToPixels;
     QApplication app(argc, argv);
@@ -29,12 +19,13 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle(QStringLiteral("bare"));
     window.setFixedSize(twipsToPixels(velmora::kWindowSettings.clientWidth),
                         twipsToPixels(velmora::kWindowSettings.clientHeight));
-    const QString gothic = velmora::toQString(velmora::kGothicFamily);
-    QFont font(gothic, 9);
-    font.setBold(true);
+    const velmora::ControlFont& windowFont = velmora::kWindowFont;
+    const QString family = velmora::toQString(windowFont.family);
+    QFont font(family, windowFont.points);
+    font.setBold(windowFont.bold);
     window.setFont(font);
-    QLabel label(gothic, &window);
-    constexpr const velmora::ControlLayout& label4 = controlNamed("Label4");
+    QLabel label(family, &window);
+    constexpr const velmora::ControlLayout& label4 = velmora::controlLayout("Label4");
     label.move(twipsToPixels(label4.left), twipsToPixels(label4.top));
     window.show();
     return app.exec();

@@ -28,11 +28,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Picture5 within the window; a frame repaints most of it.
-constexpr const velmora::ControlLayout& kBox = []() -> const velmora::ControlLayout& {
-    for (const velmora::ControlLayout& control : velmora::kControlLayout)
-        if (control.name == "Picture5") return control;
-    throw "no Picture5";
-}();
+constexpr const velmora::ControlLayout& kBox = velmora::controlLayout("Picture5");
 constexpr int kBoxLeft = velmora::twipsToPixels(kBox.left);
 constexpr int kBoxTop = velmora::twipsToPixels(kBox.top);
 constexpr int kBoxWidth = velmora::twipsToPixels(kBox.width);

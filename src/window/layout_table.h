@@ -6,6 +6,7 @@
 // colours. The window is built by reading these tables.
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "window/font_substitutions.h"
@@ -140,5 +141,13 @@ struct WindowSettings {
 
 inline constexpr WindowSettings kWindowSettings{"velmora",    12450,       11010,
                                                 &kWindowFont, kButtonText, kInactiveCaptionText};
+
+// The row of the control called `name`; used in a constant, a name not in
+// the table stops the build.
+constexpr const ControlLayout& controlLayout(std::string_view name) {
+    for (const ControlLayout& control : kControlLayout)
+        if (control.name == name) return control;
+    throw std::invalid_argument("no control of that name in kControlLayout");
+}
 
 }  // namespace velmora
