@@ -4,11 +4,11 @@
 # page and AppStream metadata.
 include(GNUInstallDirs)
 
-set(VELMORA_MAINTAINER_ADDRESS "maintainers@users.noreply.c-seed-f787d92e.example")
+set(VELMORA_MAINTAINER_ADDRESS "maintainers@velmora.example")
 set(VELMORA_MAINTAINER "velmora maintainers <${VELMORA_MAINTAINER_ADDRESS}>")
 # The component is named after the maintainers' domain, reversed.
-set(VELMORA_APPSTREAM_ID "example.c_seed_f787d92e.velmora")
-set(VELMORA_SCREENSHOT_URL "https://c-seed-f787d92e.example/velmora/docs/velmora-window.png")
+set(VELMORA_APPSTREAM_ID "example.velmora.Velmora")
+set(VELMORA_SCREENSHOT_URL "https://velmora.example/docs/velmora-window.png")
 
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(packaged_dir ${PROJECT_BINARY_DIR}/packaging)
