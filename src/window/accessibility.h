@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What screen readers are told of the window beyond Qt's defaults: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/option_group.h"
 
 #include <QKeyEvent>

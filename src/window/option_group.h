@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window's option buttons as one group for the keyboard: the arrow keys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frames drawn for 2x and 3x device pixels: shrunk back to 1x each lands
 // on its own 1x frame, and unlike an enlarged picture hardly any device row
 // or column repeats its neighbour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as a screen reader is told of it: a frame named velmora whose
 // controls come in reading order, picture boxes as images of their size,
 // labels whose text can be read, and the speed chosen in List1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under the user's colour scheme: every text readable on the
 // ground it stands on, the ground and the controls of one scheme, and a
 // change of scheme followed while the window is open. Measured from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls behave like their kind: the option buttons as one group,
 // List1 keeping the speed chosen in it, and a visible focus on every stop
 // of the Tab key.
