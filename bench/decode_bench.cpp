@@ -16,7 +16,8 @@ int main() {
     for (int i = 0; i < kRounds; ++i) {
         const auto start = std::chrono::steady_clock::now();
         const velmora::FramePictures pictures = velmora::loadFramePictures();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
         ms.push_back(took.count());
         pixels = 0;
         for (const auto& [name, picture] : pictures) pixels += picture->pixels.size();

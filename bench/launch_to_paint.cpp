@@ -116,7 +116,9 @@ int main(int argc, char* argv[]) {
             waitpid(pid, &status, 0);
             break;
         }
-        struct timespec pause{0, 10'000'000};
+        struct timespec pause {
+            0, 10'000'000
+        };
         nanosleep(&pause, nullptr);
     }
     XCloseDisplay(display);

@@ -41,8 +41,8 @@ int main() {
         const double ratio = median / nominal;
         maxDeviation = std::max(maxDeviation, std::abs(ratio - 1.0) * 100.0);
         std::printf("speed=%.*s passes=%d nominal_ms=%.1f median_ms=%.1f ratio=%.3f\n",
-                    static_cast<int>(speed.listText.size()), speed.listText.data(), passes,
-                    nominal, median, ratio);
+                    static_cast<int>(speed.listText.size()), speed.listText.data(), passes, nominal,
+                    median, ratio);
     }
     std::printf("max_deviation_pct=%.1f\n", maxDeviation);
 }

@@ -11,7 +11,8 @@ namespace {
 // Qt aborts with a screenful of advice when it finds no display; one line
 // says it better. A platform chosen by hand is left to Qt.
 bool displayToOpenOn() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
@@ -19,12 +20,14 @@ QtMessageHandler qtMessages = nullptr;
 
 // While the platform starts: a display that is named but cannot be reached
 // is told in one line too, and the program ends instead of aborting.
-void platformStartMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void platformStartMessages(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "velmora: cannot open its window: the display (DISPLAY=%s, WAYLAND_DISPLAY=%s) "
-                     "does not answer\n",
-                     qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+        std::fprintf(
+            stderr,
+            "velmora: cannot open its window: the display (DISPLAY=%s, WAYLAND_DISPLAY=%s) "
+            "does not answer\n",
+            qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
         std::_Exit(1);
     }
     if (qtMessages != nullptr && qstrncmp(context.category, "qt.qpa", 6) != 0) {
@@ -36,8 +39,10 @@ void platformStartMessages(QtMsgType type, const QMessageLogContext& context, co
 
 int main(int argc, char* argv[]) {
     if (!displayToOpenOn()) {
-        std::fputs("velmora: no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-                   stderr);
+        std::fputs(
+            "velmora: no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+            "set)\n",
+            stderr);
         return 1;
     }
     qtMessages = qInstallMessageHandler(platformStartMessages);

@@ -103,9 +103,9 @@ Picture decodeBmp(std::span<const std::uint8_t> file) {
         for (std::int32_t x = 0; x < width; ++x) {
             const std::uint8_t index = row[x];
             if (index >= paletteEntries) {
-                throw BmpError("pixel index", index,
-                               "below the palette's " + std::to_string(paletteEntries) +
-                                   " entries");
+                throw BmpError(
+                    "pixel index", index,
+                    "below the palette's " + std::to_string(paletteEntries) + " entries");
             }
             out[x] = palette[index];
         }

@@ -24,8 +24,9 @@ public:
 
     QAccessibleInterface* child(int index) const override {
         const QList<QWidget*> controls = readingOrder();
-        return index >= 0 && index < controls.size() ? QAccessible::queryAccessibleInterface(controls[index])
-                                                     : nullptr;
+        return index >= 0 && index < controls.size()
+                   ? QAccessible::queryAccessibleInterface(controls[index])
+                   : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -71,7 +72,9 @@ public:
     QString text(int startOffset, int endOffset) const override {
         const QString caption = captionText();
         const qsizetype start = std::clamp<qsizetype>(startOffset, 0, caption.size());
-        const qsizetype end = endOffset < 0 ? caption.size() : std::clamp<qsizetype>(endOffset, start, caption.size());
+        const qsizetype end = endOffset < 0
+                                  ? caption.size()
+                                  : std::clamp<qsizetype>(endOffset, start, caption.size());
         return caption.mid(start, end - start);
     }
     int characterCount() const override { return static_cast<int>(captionText().size()); }
@@ -80,7 +83,9 @@ public:
         return kind == QAccessible::Name ? captionText() : QAccessibleWidget::text(kind);
     }
 
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "window/controls.h"
-
 #include <utility>
+
+#include "window/controls.h"
 
 namespace velmora {
 

@@ -49,10 +49,10 @@ private:
 class ListBox {
 public:
     virtual ~ListBox() = default;
-    virtual void Clear() = 0;                                 // afterwards ListIndex() is -1
-    virtual void AddItem(std::string_view text) = 0;          // appends as the last item
-    virtual int ListIndex() const = 0;                        // selected item from 0, or -1
-    virtual std::string List(int index) const = 0;            // text of the item at index
+    virtual void Clear() = 0;                         // afterwards ListIndex() is -1
+    virtual void AddItem(std::string_view text) = 0;  // appends as the last item
+    virtual int ListIndex() const = 0;                // selected item from 0, or -1
+    virtual std::string List(int index) const = 0;    // text of the item at index
 };
 
 class Label {
@@ -64,7 +64,7 @@ public:
 class OptionButton {
 public:
     virtual ~OptionButton() = default;
-    virtual bool Value() const = 0;                           // true for the chosen one
+    virtual bool Value() const = 0;  // true for the chosen one
 };
 
 class PictureBox {

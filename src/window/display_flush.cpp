@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/display_flush.h"
 
-#include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client-core.h>
+
+#include <QGuiApplication>
 
 namespace velmora {
 

@@ -24,7 +24,7 @@ enum class ControlKind { PictureBox, OptionButton, CommandButton, ListBox, Label
 struct ControlLayout {
     std::string_view name;
     ControlKind kind;
-    int left;    // twips, within the client area
+    int left;  // twips, within the client area
     int top;
     int width;
     int height;
@@ -72,7 +72,7 @@ struct ControlSettings {
     std::string_view name;
     std::string_view caption;
     std::string_view accessibleName;  // for controls without a caption
-    const ControlFont* font;             // nullptr: the window's font
+    const ControlFont* font;          // nullptr: the window's font
     int foreColour;                   // system colour index, or kNoColour
     int backColour;
 };
@@ -99,24 +99,31 @@ inline constexpr std::array<ControlSettings, 24> kControlSettings{{
     {"cmdGo", "見る方向を選んでクリックして下さい", "", nullptr, kNoColour, kNoColour},
     {"Label6",
      "アニメーションの回転速度は，見易さのため実際より遅くなります。"
-     "実際の舶用プロペラでは海中移動物体などで3000rpmに達するものもあり,超高速の表示は１/10程度を目安にして下さい。",
+     "実際の舶用プロペラでは海中移動物体などで3000rpmに達するものもあり,超高速の表示は１/"
+     "10程度を目安にして下さい。",
      "", &kRegularFont, kNoColour, kInactiveCaptionText},
     {"Label5",
      "ＮＯＴＥ：　プロペラの画像は次のようにして作成しました。"
-     "まず２次元ＣＡＤで半径に垂直な翼断面を作図し，３次元ＣＡＤで空間座標の決まった位置に翼を取り付けて立体を完成させました。"
-     "次に，正面，斜め，真横の各方向から，プロペラ軸のまわりに等角度ずつ回転させた図を表示してＰＤＦファイルに変換して保存し，photoshopで画像を修正してＢＭＰファイルに変換して保存しました。"
+     "まず２次元ＣＡＤで半径に垂直な翼断面を作図し，３次元ＣＡＤで空間座標の決まった位置に翼を取り"
+     "付けて立体を完成させました。"
+     "次に，正面，斜め，真横の各方向から，プロペラ軸のまわりに等角度ずつ回転させた図を表示してＰＤ"
+     "Ｆファイルに変換して保存し，photoshopで画像を修正してＢＭＰファイルに変換して保存しました。"
      "最後に，このＢＭＰ画像をピクチャーデータとしてプログラムに取り込みました。",
      "", &kRegularFont, kNoColour, kInactiveCaptionText},
     {"Label4",
-     "プロペラの歴史は古く，小型で良い推力が得られることが分かってからは，外輪船の櫂のような外輪に代わって使われるようになり，その後さまざまな形状のプロペラが開発されてきました。"
-     "現在ではコンピューターのおかげで，振動や騒音の少ないプロペラや，キャビテーションの発生しないプロペラも作れるようになりました。"
+     "プロペラの歴史は古く，小型で良い推力が得られることが分かってからは，外輪船の櫂のような外輪に"
+     "代わって使われるようになり，その後さまざまな形状のプロペラが開発されてきました。"
+     "現在ではコンピューターのおかげで，振動や騒音の少ないプロペラや，キャビテーションの発生しない"
+     "プロペラも作れるようになりました。"
      "推進効率を高めた二重反転プロペラや，騒音・振動の少ないハイスキュープロペラなどがその例です。"
-     "ここでは，それらの中で最もオーソドックスな普通翼プロペラを対象に，３次元のアニメーションを作成しました。",
+     "ここでは，それらの中で最もオーソドックスな普通翼プロペラを対象に，３次元のアニメーションを作"
+     "成しました。",
      "", &kRegularFont, kNoColour, kInactiveCaptionText},
-    {"Label2", "プロペラのアニメーション", "", &kTitleFont, kDesktopBackground, kInactiveCaptionText},
+    {"Label2", "プロペラのアニメーション", "", &kTitleFont, kDesktopBackground,
+     kInactiveCaptionText},
     {"Label1",
-     "普通翼（枚数－3）・・・ここでは，羽根にスキューが付いてない一般的な翼を対象とします。",
-     "", nullptr, kNoColour, kInactiveCaptionText},
+     "普通翼（枚数－3）・・・ここでは，羽根にスキューが付いてない一般的な翼を対象とします。", "",
+     nullptr, kNoColour, kInactiveCaptionText},
     {"Label3", "", "", &kRegularFont, kHighlight, kInactiveCaptionText},
 }};
 
@@ -128,7 +135,8 @@ constexpr bool settingsFollowLayout() {
     }
     return true;
 }
-static_assert(settingsFollowLayout(), "kControlSettings must list the controls of kControlLayout in its order");
+static_assert(settingsFollowLayout(),
+              "kControlSettings must list the controls of kControlLayout in its order");
 
 struct WindowSettings {
     std::string_view caption;

@@ -13,7 +13,7 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
 }
 
 QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModelIndex& index,
-                                                                   const QEvent* event) const {
+                                                                    const QEvent* event) const {
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     if (!index.isValid()) {
         return QItemSelectionModel::NoUpdate;

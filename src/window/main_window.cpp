@@ -89,40 +89,41 @@ void MainWindow::buildControls() {
 
         Control control;
         switch (layout.kind) {
-        case ControlKind::PictureBox:
-            control = new PictureBoxWidget(images_, this);
-            break;
-        case ControlKind::OptionButton: {
-            auto* option = new OptionButtonWidget(this);
-            option->setText(caption);
-            control = option;
-            break;
-        }
-        case ControlKind::CommandButton: {
-            auto* button = new CommandButton(this);
-            button->setText(caption);
-            control = button;
-            break;
-        }
-        case ControlKind::ListBox:
-            control = new ListBoxWidget(this);
-            break;
-        case ControlKind::Label: {
-            auto* label = new LabelWidget(this);
-            label->setCaption(settings.caption);
-            // Labels lie beneath the other controls, so the frame holder
-            // Picture12 shows over Label5's last row.
-            label->lower();
-            control = label;
-            break;
-        }
+            case ControlKind::PictureBox:
+                control = new PictureBoxWidget(images_, this);
+                break;
+            case ControlKind::OptionButton: {
+                auto* option = new OptionButtonWidget(this);
+                option->setText(caption);
+                control = option;
+                break;
+            }
+            case ControlKind::CommandButton: {
+                auto* button = new CommandButton(this);
+                button->setText(caption);
+                control = button;
+                break;
+            }
+            case ControlKind::ListBox:
+                control = new ListBoxWidget(this);
+                break;
+            case ControlKind::Label: {
+                auto* label = new LabelWidget(this);
+                label->setCaption(settings.caption);
+                // Labels lie beneath the other controls, so the frame holder
+                // Picture12 shows over Label5's last row.
+                label->lower();
+                control = label;
+                break;
+            }
         }
 
         QWidget* widget = widgetOf(control);
         widget->setObjectName(toQString(layout.name));
         widget->setGeometry(twipsToPixels(layout.left), twipsToPixels(layout.top),
                             twipsToPixels(layout.width), twipsToPixels(layout.height));
-        widget->setAccessibleName(settings.caption.empty() ? toQString(settings.accessibleName) : caption);
+        widget->setAccessibleName(settings.caption.empty() ? toQString(settings.accessibleName)
+                                                           : caption);
         if (settings.font != nullptr) {
             widget->setFont(toQFont(*settings.font));
         }
@@ -187,11 +188,13 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::wireClicks() {
     cmdGo_->setDefault(true);
-    connect(cmdGo_, &QPushButton::clicked, this, [this] { runClickHandler("cmdGo", handlers_.cmdGo); });
+    connect(cmdGo_, &QPushButton::clicked, this,
+            [this] { runClickHandler("cmdGo", handlers_.cmdGo); });
     connect(command1_, &QPushButton::clicked, this,
             [this] { runClickHandler("Command1", handlers_.command1); });
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
-                          [this](QWidget* previous, QWidget* focused) { followFocus(previous, focused); });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget* previous, QWidget* focused) { followFocus(previous, focused); });
 }
 
 // Enter itself is handled by the focused command button or by
@@ -274,7 +277,9 @@ ListBox& MainWindow::listBox(std::string_view name) {
     return control<ListBoxWidget>(name, "listBox", "list box");
 }
 
-Label& MainWindow::label(std::string_view name) { return control<LabelWidget>(name, "label", "label"); }
+Label& MainWindow::label(std::string_view name) {
+    return control<LabelWidget>(name, "label", "label");
+}
 
 OptionButton& MainWindow::optionButton(std::string_view name) {
     return control<OptionButtonWidget>(name, "optionButton", "option button");

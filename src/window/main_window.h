@@ -39,7 +39,8 @@ class MainWindow : public QWidget, public Form {
 public:
     // Each picture box named in `pictures` starts with its picture; a name
     // the window does not have is a ControlError.
-    explicit MainWindow(const FramePictures& pictures, ClickHandlers handlers = programClickHandlers());
+    explicit MainWindow(const FramePictures& pictures,
+                        ClickHandlers handlers = programClickHandlers());
     ~MainWindow() override;
 
     ListBox& listBox(std::string_view name) override;

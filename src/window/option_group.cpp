@@ -17,14 +17,14 @@ int stepFor(const QKeyEvent& key) {
         return 0;
     }
     switch (key.key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        return 1;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        return -1;
-    default:
-        return 0;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return 1;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            return -1;
+        default:
+            return 0;
     }
 }
 

@@ -18,7 +18,8 @@ RuntimeErrorReport describeFailure(const std::exception_ptr& error, std::string_
     } catch (const std::exception& failure) {
         return {std::string(control), std::string(operation), failure.what()};
     } catch (...) {
-        return {std::string(control), std::string(operation), "an exception that says nothing of itself"};
+        return {std::string(control), std::string(operation),
+                "an exception that says nothing of itself"};
     }
 }
 
@@ -26,11 +27,11 @@ void reportRuntimeError(const RuntimeErrorReport& report, QWidget* parent) {
     std::cerr << "velmora: 実行時エラー: " << report.control << "." << report.operation << ": "
               << report.cause << std::endl;
 
-    QMessageBox dialog(QMessageBox::Critical, QStringLiteral("velmora"), QStringLiteral("実行時エラー"),
-                       QMessageBox::Ok, parent);
-    dialog.setInformativeText(QStringLiteral("コントロール：%1\n操作：%2\n原因：%3")
-                                  .arg(toQString(report.control), toQString(report.operation),
-                                       toQString(report.cause)));
+    QMessageBox dialog(QMessageBox::Critical, QStringLiteral("velmora"),
+                       QStringLiteral("実行時エラー"), QMessageBox::Ok, parent);
+    dialog.setInformativeText(
+        QStringLiteral("コントロール：%1\n操作：%2\n原因：%3")
+            .arg(toQString(report.control), toQString(report.operation), toQString(report.cause)));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.exec();
 }

@@ -27,7 +27,8 @@ double relativeLuminance(const QColor& colour) {
 }
 
 bool isDark(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
 }
 
 QColor schemeColour(const SystemColourRow& row, const QPalette& palette) {
@@ -69,7 +70,8 @@ QColor systemColour(int index, const QPalette& palette) {
 }
 
 double contrastRatio(const QColor& first, const QColor& second) {
-    const auto [darker, lighter] = std::minmax({relativeLuminance(first), relativeLuminance(second)});
+    const auto [darker, lighter] =
+        std::minmax({relativeLuminance(first), relativeLuminance(second)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 

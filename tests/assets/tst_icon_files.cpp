@@ -17,8 +17,7 @@ QString iconPath(const QString& name) { return QStringLiteral(VELMORA_ASSETS_DIR
 constexpr std::array<int, 7> kThemeSizes{16, 24, 32, 48, 64, 128, 256};
 
 constexpr QRgb kNavy = qRgb(0, 0, 128);
-const std::set<QRgb> kIconColours{qRgb(0, 0, 0), kNavy, qRgb(128, 128, 128),
-                                  qRgb(255, 255, 255)};
+const std::set<QRgb> kIconColours{qRgb(0, 0, 0), kNavy, qRgb(128, 128, 128), qRgb(255, 255, 255)};
 
 // The title bars: areas of navy pixels joined by their edges.
 int titleBars(const QImage& image) {
@@ -34,8 +33,8 @@ int titleBars(const QImage& image) {
             while (!todo.empty()) {
                 QPoint p = todo.back();
                 todo.pop_back();
-                for (QPoint next : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1),
-                                    p - QPoint(0, 1)}) {
+                for (QPoint next :
+                     {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
                     if (!image.rect().contains(next) || seen.pixelIndex(next) ||
                         image.pixel(next) != kNavy)
                         continue;

@@ -18,7 +18,8 @@ constexpr int kMatchLimit = kComparedPixels / 100;
 constexpr std::size_t kProbes = 48;
 
 bool fits(const ScreenGrab& grab, Point origin) {
-    return origin.x >= 0 && origin.y >= 0 && origin.x + FrameMatcher::kComparedWidth <= grab.width &&
+    return origin.x >= 0 && origin.y >= 0 &&
+           origin.x + FrameMatcher::kComparedWidth <= grab.width &&
            origin.y + FrameMatcher::kComparedHeight <= grab.height;
 }
 

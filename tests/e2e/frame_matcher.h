@@ -53,7 +53,7 @@ private:
 
     std::array<ScreenGrab, 3> frames_;
     std::array<int, 3> limits_{};  // most pixels a grab may differ by and still be that frame
-    std::vector<Point> probes_;  // a few dark pixels of frame 1, spread over it
+    std::vector<Point> probes_;    // a few dark pixels of frame 1, spread over it
 };
 
 }  // namespace velmora::e2e

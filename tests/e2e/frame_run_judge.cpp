@@ -38,18 +38,21 @@ RunVerdict judgeRun(const std::vector<SeenFrame>& seen, const RunRules& rules) {
         // The first change comes a whole pause after the click, which no grab saw.
         if (i >= 2) periods.push_back((seen[i].ms - seen[i - 1].ms) / step);
     }
-    if (frames.size() != 3) verdict.faults.push_back(format("%.0f of the 3 frames were seen", frames.size()));
+    if (frames.size() != 3)
+        verdict.faults.push_back(format("%.0f of the 3 frames were seen", frames.size()));
     if (verdict.changes < rules.minimumChanges)
         verdict.faults.push_back(format("%.0f visible changes seen, at least %.0f expected",
                                         verdict.changes, rules.minimumChanges));
     if (verdict.skips > rules.maximumSkips)
-        verdict.faults.push_back(format("%.0f changes went backwards or past a frame, at most %.0f allowed",
-                                        verdict.skips, rules.maximumSkips));
+        verdict.faults.push_back(
+            format("%.0f changes went backwards or past a frame, at most %.0f allowed",
+                   verdict.skips, rules.maximumSkips));
     if (verdict.stepsForward > kVisibleSteps)
         verdict.faults.push_back(format("the frames moved %.0f steps forward, a run has %.0f",
                                         verdict.stepsForward, kVisibleSteps));
     if (seen.back().frame != 3)
-        verdict.faults.push_back(format("the run ended on frame %.0f, not frame 3", seen.back().frame));
+        verdict.faults.push_back(
+            format("the run ended on frame %.0f, not frame 3", seen.back().frame));
     if (!periods.empty()) {
         std::nth_element(periods.begin(), periods.begin() + periods.size() / 2, periods.end());
         verdict.medianPeriodMs = periods[periods.size() / 2];
@@ -59,8 +62,9 @@ RunVerdict judgeRun(const std::vector<SeenFrame>& seen, const RunRules& rules) {
         if (!verdict.medianPeriodMs)
             verdict.faults.push_back("too few changes to measure the frame period");
         else if (std::abs(*verdict.medianPeriodMs - expected) > rules.periodTolerance * expected)
-            verdict.faults.push_back(format("median frame period %.1f ms, expected %.1f ms within 5%%",
-                                            *verdict.medianPeriodMs, expected));
+            verdict.faults.push_back(
+                format("median frame period %.1f ms, expected %.1f ms within 5%%",
+                       *verdict.medianPeriodMs, expected));
     }
     return verdict;
 }

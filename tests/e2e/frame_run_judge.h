@@ -17,14 +17,14 @@ struct SeenFrame {
 };
 
 struct RunRules {
-    int minimumChanges = 20;             // visible changes that must be seen, of 23
-    int maximumSkips = 3;                // changes between two grabs that showed the frame in between
-    std::optional<double> framePeriodMs; // judged when set
+    int minimumChanges = 20;  // visible changes that must be seen, of 23
+    int maximumSkips = 3;     // changes between two grabs that showed the frame in between
+    std::optional<double> framePeriodMs;  // judged when set
     double periodTolerance = 0.05;
 };
 
 struct RunVerdict {
-    std::vector<std::string> faults;     // empty when the run passes
+    std::vector<std::string> faults;  // empty when the run passes
     int changes = 0;
     int skips = 0;
     int stepsForward = 0;

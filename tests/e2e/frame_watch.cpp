@@ -56,23 +56,26 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
     if (!args.count("--frames") || !args.count("--ready") ||
         args.count("--x11") == args.count("--weston")) {
-        std::fprintf(stderr, "usage: frame_watch --frames DIR --ready FILE (--x11 WINDOW | --weston DIR) ...\n");
+        std::fprintf(
+            stderr,
+            "usage: frame_watch --frames DIR --ready FILE (--x11 WINDOW | --weston DIR) ...\n");
         return 2;
     }
     const std::string dir = args["--frames"];
-    const FrameMatcher matcher =
-        FrameMatcher::fromFiles({dir + "/Picture7.bmp", dir + "/Picture8.bmp", dir + "/Picture9.bmp"});
+    const FrameMatcher matcher = FrameMatcher::fromFiles(
+        {dir + "/Picture7.bmp", dir + "/Picture8.bmp", dir + "/Picture9.bmp"});
     const bool onX11 = args.count("--x11") != 0;
     const std::unique_ptr<ScreenSource> source =
-        onX11 ? openX11Window(std::strtoul(args["--x11"].c_str(), nullptr, 0), kBoxLeft - kFrameSlack,
-                              kBoxTop - kFrameSlack, kBoxWidth + 2 * kFrameSlack,
-                              kBoxHeight + 2 * kFrameSlack)
+        onX11 ? openX11Window(std::strtoul(args["--x11"].c_str(), nullptr, 0),
+                              kBoxLeft - kFrameSlack, kBoxTop - kFrameSlack,
+                              kBoxWidth + 2 * kFrameSlack, kBoxHeight + 2 * kFrameSlack)
               : openWestonScreenshots(args["--weston"]);
     const std::string failurePicture = args["--failure-picture"];
 
     RunRules rules;
     if (args.count("--period")) rules.framePeriodMs = std::atof(args["--period"].c_str());
-    if (args.count("--min-changes")) rules.minimumChanges = std::atoi(args["--min-changes"].c_str());
+    if (args.count("--min-changes"))
+        rules.minimumChanges = std::atoi(args["--min-changes"].c_str());
     if (args.count("--max-skips")) rules.maximumSkips = std::atoi(args["--max-skips"].c_str());
 
     // Before the run the box shows its still frame, the same picture as frame 1.
@@ -117,9 +120,10 @@ int main(int argc, char* argv[]) {
 
     const RunVerdict verdict = judgeRun(seen, rules);
     std::printf("seen: %s\n", describeSeen(seen).c_str());
-    std::printf("grabs=%d (%.0f a second) unclear=%d changes=%d skips=%d steps=%d median_period_ms=%.1f\n",
-                grabs, grabs / seconds, unclear, verdict.changes, verdict.skips, verdict.stepsForward,
-                verdict.medianPeriodMs.value_or(0.0));
+    std::printf(
+        "grabs=%d (%.0f a second) unclear=%d changes=%d skips=%d steps=%d median_period_ms=%.1f\n",
+        grabs, grabs / seconds, unclear, verdict.changes, verdict.skips, verdict.stepsForward,
+        verdict.medianPeriodMs.value_or(0.0));
     for (const std::string& fault : verdict.faults) std::printf("FAULT: %s\n", fault.c_str());
     if (!verdict.passed()) return fail(*source, failurePicture, "the run on Picture5 did not pass");
     return 0;

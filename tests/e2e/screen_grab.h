@@ -4,10 +4,9 @@
 // A piece of the screen as the tests see it: each pixel only dark or light,
 // since the frames are black line drawings on white.
 
+#include <QImage>
 #include <cstdint>
 #include <vector>
-
-#include <QImage>
 
 namespace velmora::e2e {
 

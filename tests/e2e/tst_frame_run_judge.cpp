@@ -18,9 +18,9 @@ Q_DECLARE_METATYPE(std::vector<SeenFrame>)
 namespace {
 
 // The slowest speed's pace, as the pace test watches it.
-constexpr double kPeriod =
-    std::chrono::duration<double, std::milli>(velmora::framePause(velmora::kSpeedTable[0].delayFactor))
-        .count();
+constexpr double kPeriod = std::chrono::duration<double, std::milli>(
+                               velmora::framePause(velmora::kSpeedTable[0].delayFactor))
+                               .count();
 
 // The still frame, then `frames` as they came, one period apart from the
 // first change on (which comes a period after the click).
@@ -60,15 +60,15 @@ private slots:
         QTest::newRow("4% slow") << seenAt(kPeriod * 1.04, fullRun()) << true;
         QTest::newRow("three frames missed between grabs")
             << seenAt(kPeriod, without(fullRun(), {3, 9, 15})) << true;
-        QTest::newRow("four frames missed") << seenAt(kPeriod, without(fullRun(), {3, 9, 15, 19}))
-                                            << false;
+        QTest::newRow("four frames missed")
+            << seenAt(kPeriod, without(fullRun(), {3, 9, 15, 19})) << false;
         QTest::newRow("6% fast") << seenAt(kPeriod * 0.94, fullRun()) << false;
         QTest::newRow("turning backwards")
             << seenAt(kPeriod, {3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1, 3})
             << false;
         QTest::newRow("ends on frame 2") << seenAt(kPeriod, without(fullRun(), {22})) << false;
-        QTest::newRow("only two frames") << seenAt(kPeriod, {2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2,
-                                                             1, 2, 1, 2, 1, 2, 1, 2, 1, 2})
+        QTest::newRow("only two frames") << seenAt(kPeriod, {2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1,
+                                                             2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2})
                                          << false;
         std::vector<int> longer = fullRun();
         longer.insert(longer.end(), {1, 2, 3});

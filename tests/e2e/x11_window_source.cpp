@@ -22,7 +22,11 @@ int ignoreXError(Display*, XErrorEvent*) { return 0; }
 class X11WindowSource : public ScreenSource {
 public:
     X11WindowSource(unsigned long window, int left, int top, int width, int height)
-        : display_(XOpenDisplay(nullptr)), window_(window), left_(left), top_(top), width_(width),
+        : display_(XOpenDisplay(nullptr)),
+          window_(window),
+          left_(left),
+          top_(top),
+          width_(width),
           height_(height) {
         if (!display_) throw std::runtime_error("cannot open the X display in $DISPLAY");
         XSetErrorHandler(ignoreXError);
@@ -39,11 +43,10 @@ public:
         for (int y = 0; y < height_; ++y) {
             auto* line = reinterpret_cast<QRgb*>(last_.scanLine(y));
             for (int x = 0; x < width_; ++x) {
-                const unsigned long pixel =
-                    image->bits_per_pixel == 32
-                        ? reinterpret_cast<const std::uint32_t*>(image->data +
-                                                                 y * image->bytes_per_line)[x]
-                        : XGetPixel(image, x, y);
+                const unsigned long pixel = image->bits_per_pixel == 32
+                                                ? reinterpret_cast<const std::uint32_t*>(
+                                                      image->data + y * image->bytes_per_line)[x]
+                                                : XGetPixel(image, x, y);
                 line[x] = static_cast<QRgb>(pixel) | 0xff000000u;
                 grab.dark[static_cast<std::size_t>(y) * width_ + x] = isDarkPixel(line[x]);
             }

@@ -16,15 +16,13 @@ std::vector<std::uint8_t> cutAt(std::size_t length) {
     return file;
 }
 
-std::vector<std::uint8_t> withU16(std::size_t at, std::uint16_t value,
-                                  const BmpShape& shape = {}) {
+std::vector<std::uint8_t> withU16(std::size_t at, std::uint16_t value, const BmpShape& shape = {}) {
     std::vector<std::uint8_t> file = makeBmp(shape);
     putU16(file, at, value);
     return file;
 }
 
-std::vector<std::uint8_t> withU32(std::size_t at, std::uint32_t value,
-                                  const BmpShape& shape = {}) {
+std::vector<std::uint8_t> withU32(std::size_t at, std::uint32_t value, const BmpShape& shape = {}) {
     std::vector<std::uint8_t> file = makeBmp(shape);
     putU32(file, at, value);
     return file;
@@ -97,11 +95,13 @@ std::vector<BrokenBmp> brokenBmps() {
         {"zero height", withU32(kHeight, 0), "biHeight"},
         {"top-down rows", withU32(kHeight, std::uint32_t(-2)), "biHeight"},
         {"height over the cap", withU32(kHeight, 0x40000000), "biHeight"},
-        {"largest sides, no pixels for them", [] {
+        {"largest sides, no pixels for them",
+         [] {
              std::vector<std::uint8_t> file = withU32(kWidth, 4096);
              putU32(file, kHeight, 4096);
              return file;
-         }(), "pixel array"},
+         }(),
+         "pixel array"},
         {"no planes", withU16(kPlanes, 0), "biPlanes"},
         {"two planes", withU16(kPlanes, 2), "biPlanes"},
         {"24 bits a pixel", withU16(kBitCount, 24), "biBitCount"},
@@ -109,11 +109,13 @@ std::vector<BrokenBmp> brokenBmps() {
         {"run-length encoded", withU32(kCompression, 1), "biCompression"},
         {"bit fields", withU32(kCompression, 3), "biCompression"},
         {"more colours than a palette holds", withU32(kColoursUsed, 257), "biClrUsed"},
-        {"pixel index outside a short palette", [&] {
+        {"pixel index outside a short palette",
+         [&] {
              std::vector<std::uint8_t> file = makeBmp(shortPalette);
              file[54 + 4 * 4] = 4;  // bottom-left pixel, one past the last entry
              return file;
-         }(), "pixel index"},
+         }(),
+         "pixel index"},
     };
 }
 

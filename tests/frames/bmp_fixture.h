@@ -13,7 +13,7 @@
 namespace velmora::testing {
 
 struct BmpShape {
-    int width = 3;                  // 3 leaves one byte of padding a row
+    int width = 3;  // 3 leaves one byte of padding a row
     int height = 2;
     std::uint32_t coloursUsed = 0;  // 0: the full 256-entry grey palette
     std::uint8_t paddingByte = 0;

@@ -44,8 +44,8 @@ private slots:
     void decodesRowsTopDownThroughThePalette() {
         QFETCH(int, paddingByte);
         QFETCH(int, trailingBytes);
-        const Picture picture = decodeExact(makeBmp(
-            {.paddingByte = std::uint8_t(paddingByte), .trailingBytes = std::size_t(trailingBytes)}));
+        const Picture picture = decodeExact(makeBmp({.paddingByte = std::uint8_t(paddingByte),
+                                                     .trailingBytes = std::size_t(trailingBytes)}));
 
         // The fixture's top row holds indices 0, 1, 2 and its bottom row 3, 4, 5.
         const Picture expected{3, 2, {grey(0), grey(1), grey(2), grey(3), grey(4), grey(5)}};
@@ -83,9 +83,11 @@ private slots:
         } catch (const BmpError& error) {
             QCOMPARE(error.field(), broken.field);
             // The message says what a person needs: the field and its value.
-            QVERIFY2(QString(error.what()).startsWith(QString::fromStdString(
-                         broken.field + " is " + std::to_string(error.value()) + ", expected ")),
-                     error.what());
+            QVERIFY2(
+                QString(error.what())
+                    .startsWith(QString::fromStdString(
+                        broken.field + " is " + std::to_string(error.value()) + ", expected ")),
+                error.what());
         }
     }
 

@@ -47,9 +47,12 @@ private slots:
     void aStillImageIsItsViewsFirstFrame_data() {
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("firstFrame");
-        QTest::newRow("front") << "Picture4" << "Picture1";
-        QTest::newRow("oblique") << "Picture5" << "Picture7";
-        QTest::newRow("side") << "Picture6" << "Picture10";
+        QTest::newRow("front") << "Picture4"
+                               << "Picture1";
+        QTest::newRow("oblique") << "Picture5"
+                                 << "Picture7";
+        QTest::newRow("side") << "Picture6"
+                              << "Picture10";
     }
     void aStillImageIsItsViewsFirstFrame() {
         QFETCH(QString, display);

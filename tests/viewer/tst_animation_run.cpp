@@ -88,8 +88,8 @@ private slots:
         const std::string pause = "pause " + std::to_string(passes);
         QCOMPARE(pausesIn(form.log), std::vector<std::string>(24, pause));
         QCOMPARE(form.log.back(), pause);
-        const auto firstAssignment = std::find(form.log.begin(), form.log.end(),
-                                               display.toStdString() + ".setPicture");
+        const auto firstAssignment =
+            std::find(form.log.begin(), form.log.end(), display.toStdString() + ".setPicture");
         QCOMPARE(*(firstAssignment + 1), pause);
     }
 
@@ -101,9 +101,9 @@ private slots:
 
         click(form);
 
-        QCOMPARE(form.log, (std::vector<std::string>{"List1.ListIndex", "List1.List",
-                                                     "Label3.setCaption", "Option1.Value",
-                                                     "Option2.Value", "Option3.Value"}));
+        QCOMPARE(form.log,
+                 (std::vector<std::string>{"List1.ListIndex", "List1.List", "Label3.setCaption",
+                                           "Option1.Value", "Option2.Value", "Option3.Value"}));
         QCOMPARE(*form.label3(), velmora::kSpeedTable[2].description);
     }
 
@@ -139,8 +139,8 @@ private slots:
         QTest::newRow("writing the note") << "Label3.setCaption" << 0 << "List1.List" << 0;
         QTest::newRow("testing the second option") << "Option2.Value" << 0 << "Option1.Value" << 0;
         QTest::newRow("reading a frame mid-run") << "Picture8.Picture" << 4 << "pause 300000" << 13;
-        QTest::newRow("showing the last frame") << "Picture5.setPicture" << 23 << "Picture9.Picture"
-                                                << 23;
+        QTest::newRow("showing the last frame")
+            << "Picture5.setPicture" << 23 << "Picture9.Picture" << 23;
     }
     void aFailedOperationStopsTheHandlerAndNamesItself() {
         QFETCH(QString, operation);

@@ -48,11 +48,14 @@ private slots:
         QTest::addColumn<int>("delayFactor");  // -1: none
         QTest::addColumn<QString>("label3");
 
-        const QString cavitation = QStringLiteral("騒音大。翼面，翼後縁からプロペラキャビテーションの発生することがある。");
+        const QString cavitation = QStringLiteral(
+            "騒音大。翼面，翼後縁からプロペラキャビテーションの発生することがある。");
         QTest::newRow("超低速") << true << 0 << 4000 << QStringLiteral("騒音ほとんど無し，振動小");
         QTest::newRow("低速") << true << 1 << 3000 << QStringLiteral("騒音小，振動比較的小");
         QTest::newRow("中速") << true << 2 << 2000
-                            << QStringLiteral("プロペラ鳴音（翼後縁からカルマン渦が発生し発生周期と翼の固有振動周期が同調するときの金属音）が発生することがある。");
+                              << QStringLiteral(
+                                     "プロペラ鳴音（翼後縁からカルマン渦が発生し発生周期と翼の固有"
+                                     "振動周期が同調するときの金属音）が発生することがある。");
         QTest::newRow("高速") << true << 3 << 1000 << cavitation;
         QTest::newRow("超高速 shares 高速's note") << true << 4 << 500 << cavitation;
         QTest::newRow("filled, nothing selected") << true << -1 << -1 << QString(kEarlierNote);

@@ -47,10 +47,11 @@ private slots:
             QCOMPARE(frame->indexOfChild(child), i);
             QCOMPARE(child->parent()->object(), &window);
         }
-        const QStringList expected{"Label2",   "Label4",    "Label1",    "cmdGo",    "Picture4", "Picture5",
-                                   "Picture6", "Option1",   "Option2",   "Option3",  "Command1", "List1",
-                                   "Label6",   "Label3",    "Label5",    "Picture12", "Picture10", "Picture11",
-                                   "Picture1", "Picture2",  "Picture3",  "Picture7", "Picture8", "Picture9"};
+        const QStringList expected{"Label2",    "Label4",    "Label1",    "cmdGo",    "Picture4",
+                                   "Picture5",  "Picture6",  "Option1",   "Option2",  "Option3",
+                                   "Command1",  "List1",     "Label6",    "Label3",   "Label5",
+                                   "Picture12", "Picture10", "Picture11", "Picture1", "Picture2",
+                                   "Picture3",  "Picture7",  "Picture8",  "Picture9"};
         QCOMPARE(order, expected);
     }
 
@@ -58,9 +59,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("Picture5, a display box") << "Picture5" << QStringLiteral("斜め 表示") << QSize(217, 209);
-        QTest::newRow("Picture9, a frame holder") << "Picture9" << QStringLiteral("斜め コマ3") << QSize(1, 1);
-        QTest::newRow("Picture12, a tall holder") << "Picture12" << QStringLiteral("真横 コマ3") << QSize(1, 9);
+        QTest::newRow("Picture5, a display box")
+            << "Picture5" << QStringLiteral("斜め 表示") << QSize(217, 209);
+        QTest::newRow("Picture9, a frame holder")
+            << "Picture9" << QStringLiteral("斜め コマ3") << QSize(1, 1);
+        QTest::newRow("Picture12, a tall holder")
+            << "Picture12" << QStringLiteral("真横 コマ3") << QSize(1, 9);
     }
     void pictureBoxesAreImagesOfTheirSize() {
         QFETCH(QString, name);
@@ -106,7 +110,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClick(&window, Qt::Key_Return);
         auto* list = window.findChild<QListWidget*>("List1");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
 
         QAccessibleInterface* speeds = QAccessible::queryAccessibleInterface(list);
         QAccessibleTableInterface* table = speeds->tableInterface();

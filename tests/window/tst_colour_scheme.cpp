@@ -61,7 +61,8 @@ QImage textArea(QWidget* control) {
     QStyleOptionButton style;
     style.initFrom(option);
     style.text = option->text();
-    return shown.copy(option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option));
+    return shown.copy(
+        option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option));
 }
 
 // The text's own colour is the one farthest from the ground: the inside of
@@ -77,7 +78,8 @@ double textContrast(const QImage& shown, QColor ground) {
 }
 
 // A speed note long enough to hold strokes drawn at full strength.
-constexpr const char* kCavitationNote = "騒音大。翼面，翼後縁からプロペラキャビテーションの発生することがある。";
+constexpr const char* kCavitationNote =
+    "騒音大。翼面，翼後縁からプロペラキャビテーションの発生することがある。";
 
 bool looksDark(QColor colour) { return colour.lightness() < 128; }
 
@@ -116,14 +118,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<double>("minimum");
         const QPalette light = QApplication::palette();
-        const std::pair<const char*, QPalette> schemes[] = {{"light", light}, {"dark", darkScheme()}};
+        const std::pair<const char*, QPalette> schemes[] = {{"light", light},
+                                                            {"dark", darkScheme()}};
         for (const auto& [schemeName, scheme] : schemes) {
-            for (const char* name : {"Label1", "Label3", "Label4", "Label5", "Label6", "Option1", "Option2",
-                                     "Option3"}) {
+            for (const char* name : {"Label1", "Label3", "Label4", "Label5", "Label6", "Option1",
+                                     "Option2", "Option3"}) {
                 QTest::addRow("%s, %s", schemeName, name) << scheme << QString(name) << 4.5;
             }
             // 18-point text reads at a lower contrast.
-            QTest::addRow("%s, Label2, the title", schemeName) << scheme << QString("Label2") << 2.5;
+            QTest::addRow("%s, Label2, the title", schemeName)
+                << scheme << QString("Label2") << 2.5;
         }
     }
     void everyTextIsReadableOnItsGround() {
@@ -168,8 +172,10 @@ private slots:
         MainWindow window(framePictures());
         showActive(window);
         const QImage ground = onScreen(&window);
-        QCOMPARE(QColor(ground.pixel(ground.width() - 1, ground.height() - 1)), QColor(192, 192, 192));
-        QCOMPARE(controlOf(window, "Label2")->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+        QCOMPARE(QColor(ground.pixel(ground.width() - 1, ground.height() - 1)),
+                 QColor(192, 192, 192));
+        QCOMPARE(controlOf(window, "Label2")->palette().color(QPalette::WindowText),
+                 QColor(0, 128, 128));
     }
 
     void aChangeOfSchemeIsFollowedWhileOpen() {
@@ -187,7 +193,8 @@ private slots:
         }
         QTest::qWait(20);
         const QImage ground = onScreen(&window);
-        QCOMPARE(QColor(ground.pixel(ground.width() - 1, ground.height() - 1)), QColor(192, 192, 192));
+        QCOMPARE(QColor(ground.pixel(ground.width() - 1, ground.height() - 1)),
+                 QColor(192, 192, 192));
     }
 };
 

@@ -46,7 +46,8 @@ QListWidget* filledList(MainWindow& window) {
 }
 
 void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualItemRect(list->item(row)).center());
 }
 
 }  // namespace
@@ -93,7 +94,8 @@ private slots:
         MainWindow window(framePictures());
         showActive(window);
         QWidget* option = controlOf(window, name);
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 2, option->height() - 2));
+        QTest::mouseClick(option, Qt::LeftButton, {},
+                          QPoint(option->width() - 2, option->height() - 2));
         QCOMPARE(chosenOption(window), name);
     }
 
@@ -101,9 +103,12 @@ private slots:
     void tabReachesTheChosenOption_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QStringList>("stops");
-        QTest::newRow("none chosen") << "" << QStringList{"Option1", "Picture4", "Picture5", "Picture1"};
-        QTest::newRow("Option2") << "Option2" << QStringList{"Picture4", "Option2", "Picture5", "Picture1"};
-        QTest::newRow("Option3") << "Option3" << QStringList{"Picture4", "Picture5", "Option3", "Picture1"};
+        QTest::newRow("none chosen")
+            << "" << QStringList{"Option1", "Picture4", "Picture5", "Picture1"};
+        QTest::newRow("Option2") << "Option2"
+                                 << QStringList{"Picture4", "Option2", "Picture5", "Picture1"};
+        QTest::newRow("Option3") << "Option3"
+                                 << QStringList{"Picture4", "Picture5", "Option3", "Picture1"};
     }
     void tabReachesTheChosenOption() {
         QFETCH(QString, chosen);
@@ -142,7 +147,8 @@ private slots:
         if (then == "below") {
             const QRect last = list->visualItemRect(list->item(4));
             QVERIFY(last.bottom() + 3 < list->viewport()->height());
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 3));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              QPoint(last.center().x(), last.bottom() + 3));
         } else if (then == "ctrl-click") {
             clickRow(list, 2, Qt::ControlModifier);
         } else if (then == "ctrl-space") {
@@ -184,7 +190,8 @@ private slots:
         MainWindow window(framePictures());
         showActive(window);
         QListWidget* list = filledList(window);
-        const QRect firstRow = list->visualItemRect(list->item(0)).translated(list->viewport()->pos());
+        const QRect firstRow =
+            list->visualItemRect(list->item(0)).translated(list->viewport()->pos());
         const auto rowShown = [&] { return onScreen(list).copy(firstRow); };
         const QImage plain = rowShown();
 

@@ -62,10 +62,10 @@ private slots:
             names.insert(child->objectName());
         }
         const std::set<QString> expected{
-            "Picture1", "Picture2",  "Picture3",  "Picture4", "Picture5", "Picture6",
-            "Picture7", "Picture8",  "Picture9",  "Picture10", "Picture11", "Picture12",
-            "Option1",  "Option2",   "Option3",   "Command1", "List1",    "cmdGo",
-            "Label1",   "Label2",    "Label3",    "Label4",   "Label5",   "Label6"};
+            "Picture1", "Picture2", "Picture3", "Picture4",  "Picture5",  "Picture6",
+            "Picture7", "Picture8", "Picture9", "Picture10", "Picture11", "Picture12",
+            "Option1",  "Option2",  "Option3",  "Command1",  "List1",     "cmdGo",
+            "Label1",   "Label2",   "Label3",   "Label4",    "Label5",    "Label6"};
         QCOMPARE(names, expected);
     }
 
@@ -83,16 +83,27 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Picture6, a display box") << "Picture6" << "QWidget" << QRect(568, 208, 217, 209);
-        QTest::newRow("Picture12, the tall holder") << "Picture12" << "QWidget" << QRect(496, 616, 1, 9);
-        QTest::newRow("Picture9, the lowest holder") << "Picture9" << "QWidget" << QRect(312, 640, 1, 1);
-        QTest::newRow("Option2, lower than its fellows") << "Option2" << "QRadioButton" << QRect(384, 424, 73, 12);
-        QTest::newRow("Option3") << "Option3" << "QRadioButton" << QRect(632, 424, 81, 17);
-        QTest::newRow("Command1") << "Command1" << "QPushButton" << QRect(40, 456, 113, 73);
-        QTest::newRow("List1") << "List1" << "QListWidget" << QRect(160, 456, 113, 76);
-        QTest::newRow("cmdGo") << "cmdGo" << "QPushButton" << QRect(304, 160, 217, 33);
-        QTest::newRow("Label5") << "Label5" << "QLabel" << QRect(40, 560, 745, 57);
-        QTest::newRow("Label3") << "Label3" << "QLabel" << QRect(288, 496, 385, 33);
+        QTest::newRow("Picture6, a display box") << "Picture6"
+                                                 << "QWidget" << QRect(568, 208, 217, 209);
+        QTest::newRow("Picture12, the tall holder") << "Picture12"
+                                                    << "QWidget" << QRect(496, 616, 1, 9);
+        QTest::newRow("Picture9, the lowest holder") << "Picture9"
+                                                     << "QWidget" << QRect(312, 640, 1, 1);
+        QTest::newRow("Option2, lower than its fellows")
+            << "Option2"
+            << "QRadioButton" << QRect(384, 424, 73, 12);
+        QTest::newRow("Option3") << "Option3"
+                                 << "QRadioButton" << QRect(632, 424, 81, 17);
+        QTest::newRow("Command1") << "Command1"
+                                  << "QPushButton" << QRect(40, 456, 113, 73);
+        QTest::newRow("List1") << "List1"
+                               << "QListWidget" << QRect(160, 456, 113, 76);
+        QTest::newRow("cmdGo") << "cmdGo"
+                               << "QPushButton" << QRect(304, 160, 217, 33);
+        QTest::newRow("Label5") << "Label5"
+                                << "QLabel" << QRect(40, 560, 745, 57);
+        QTest::newRow("Label3") << "Label3"
+                                << "QLabel" << QRect(288, 496, 385, 33);
     }
     void controlsSitWhereTheFormPutsThem() {
         QFETCH(QString, name);
@@ -114,11 +125,19 @@ private slots:
         QTest::newRow("Option1") << "Option1" << QStringLiteral("正面");
         QTest::newRow("Option2") << "Option2" << QStringLiteral("斜め");
         QTest::newRow("Option3") << "Option3" << QStringLiteral("真横");
-        QTest::newRow("Command1") << "Command1" << QStringLiteral("回転速度を選んでクリックして下さい");
+        QTest::newRow("Command1") << "Command1"
+                                  << QStringLiteral("回転速度を選んでクリックして下さい");
         QTest::newRow("cmdGo") << "cmdGo" << QStringLiteral("見る方向を選んでクリックして下さい");
-        QTest::newRow("Label1") << "Label1" << QStringLiteral("普通翼（枚数－3）・・・ここでは，羽根にスキューが付いてない一般的な翼を対象とします。");
+        QTest::newRow("Label1") << "Label1"
+                                << QStringLiteral(
+                                       "普通翼（枚数－3）・・・ここでは，羽根にスキューが付いてない"
+                                       "一般的な翼を対象とします。");
         QTest::newRow("Label2") << "Label2" << QStringLiteral("プロペラのアニメーション");
-        QTest::newRow("Label6") << "Label6" << QStringLiteral("アニメーションの回転速度は，見易さのため実際より遅くなります。実際の舶用プロペラでは海中移動物体などで3000rpmに達するものもあり,超高速の表示は１/10程度を目安にして下さい。");
+        QTest::newRow("Label6") << "Label6"
+                                << QStringLiteral(
+                                       "アニメーションの回転速度は，見易さのため実際より遅くなりま"
+                                       "す。実際の舶用プロペラでは海中移動物体などで3000rpmに達する"
+                                       "ものもあり,超高速の表示は１/10程度を目安にして下さい。");
         QTest::newRow("Label3 starts empty") << "Label3" << QString();
     }
     void captionsAreTheFormsOwn() {
@@ -127,7 +146,8 @@ private slots:
         MainWindow window(framePictures());
         QWidget* control = controlOf(window, qPrintable(name));
         const auto* button = qobject_cast<QAbstractButton*>(control);
-        const QString shown = button != nullptr ? button->text() : qobject_cast<QLabel*>(control)->text();
+        const QString shown =
+            button != nullptr ? button->text() : qobject_cast<QLabel*>(control)->text();
         QCOMPARE(shown, caption);
         QCOMPARE(control->accessibleName(), caption);
     }
@@ -173,21 +193,23 @@ private slots:
         auto* label = controlOf<QLabel>(window, qPrintable(name));
         if (name == "Label3") {
             window.label("Label3").setCaption(
-                "プロペラ鳴音（翼後縁からカルマン渦が発生し発生周期と翼の固有振動周期が同調するときの金属音）が発生することがある。");
+                "プロペラ鳴音（翼後縁からカルマン渦が発生し発生周期と翼の固有振動周期が同調するとき"
+                "の金属音）が発生することがある。");
         }
         QVERIFY(label->wordWrap());
-        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap,
-                                                                label->text());
-        QVERIFY2(label->contentsRect().contains(needed),
-                 qPrintable(QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
+        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(),
+                                                               Qt::TextWordWrap, label->text());
+        QVERIFY2(
+            label->contentsRect().contains(needed),
+            qPrintable(QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
     }
 
     void command1sCaptionWrapsInsideItsButton() {
         MainWindow window(framePictures());
         auto* button = controlOf<QPushButton>(window, "Command1");
         const QRect face = button->rect().adjusted(4, 4, -4, -4);
-        const QRect needed = button->fontMetrics().boundingRect(face, Qt::AlignCenter | Qt::TextWordWrap,
-                                                                 button->text());
+        const QRect needed = button->fontMetrics().boundingRect(
+            face, Qt::AlignCenter | Qt::TextWordWrap, button->text());
         QVERIFY(needed.height() > button->fontMetrics().height());  // more than one line
         QVERIFY(face.contains(needed));
 
@@ -214,12 +236,14 @@ private slots:
         QTest::addColumn<QString>("found");
         const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
         QTest::newRow("cmdGo, the window's font") << "cmdGo" << gothic << 9 << true << "IPAPGothic";
-        QTest::newRow("Label1, the window's font") << "Label1" << gothic << 9 << true << "IPAPGothic";
-        QTest::newRow("Option3, the window's font") << "Option3" << gothic << 9 << true << "IPAPGothic";
+        QTest::newRow("Label1, the window's font")
+            << "Label1" << gothic << 9 << true << "IPAPGothic";
+        QTest::newRow("Option3, the window's font")
+            << "Option3" << gothic << 9 << true << "IPAPGothic";
         QTest::newRow("List1") << "List1" << gothic << 9 << false << "IPAPGothic";
         QTest::newRow("Label4") << "Label4" << gothic << 9 << false << "IPAPGothic";
-        QTest::newRow("Label2, the title") << "Label2" << QStringLiteral("HGP創英角ﾎﾟｯﾌﾟ体") << 18 << false
-                                           << "Reggae One";
+        QTest::newRow("Label2, the title")
+            << "Label2" << QStringLiteral("HGP創英角ﾎﾟｯﾌﾟ体") << 18 << false << "Reggae One";
     }
     void fontsAreAskedForByTheirNamesAndFound() {
         QFETCH(QString, name);
@@ -243,7 +267,8 @@ private slots:
         QTest::newRow("window background") << "" << int(QPalette::Window) << silver;
         QTest::newRow("Option2 background") << "Option2" << int(QPalette::Window) << silver;
         QTest::newRow("Label4 background") << "Label4" << int(QPalette::Window) << silver;
-        QTest::newRow("Label2 text, desktop teal") << "Label2" << int(QPalette::WindowText) << QColor(0, 128, 128);
+        QTest::newRow("Label2 text, desktop teal")
+            << "Label2" << int(QPalette::WindowText) << QColor(0, 128, 128);
     }
     void coloursAreTheSystemColours() {
         QFETCH(QString, name);
@@ -275,10 +300,10 @@ private slots:
         MainWindow window(framePictures());
         showActive(window);
         QCOMPARE(QApplication::focusWidget(), controlOf(window, "cmdGo"));
-        const QStringList expected{"List1",     "Command1",  "Option1",  "Picture4", "Picture5",
-                                   "Picture1",  "Picture2",  "Picture3", "Picture7", "Picture8",
-                                   "Picture9",  "Picture10", "Picture11", "Picture12", "Picture6",
-                                   "cmdGo"};
+        const QStringList expected{"List1",     "Command1",  "Option1",  "Picture4",
+                                   "Picture5",  "Picture1",  "Picture2", "Picture3",
+                                   "Picture7",  "Picture8",  "Picture9", "Picture10",
+                                   "Picture11", "Picture12", "Picture6", "cmdGo"};
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -317,12 +342,15 @@ private slots:
         focused->setFocus();
         QCOMPARE(QApplication::focusWidget(), focused);
 
-        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
         QTest::keyClick(focused, Qt::Key(key), modifiers);
         QCOMPARE(recorder.pressed, QStringList{pressed});
         // The default frame shows on the button Enter would press.
         QCOMPARE(controlOf<QPushButton>(window, qPrintable(pressed))->isDefault(), true);
-        QCOMPARE(controlOf<QPushButton>(window, pressed == "cmdGo" ? "Command1" : "cmdGo")->isDefault(), false);
+        QCOMPARE(
+            controlOf<QPushButton>(window, pressed == "cmdGo" ? "Command1" : "cmdGo")->isDefault(),
+            false);
     }
 
     void otherKeysPressNothing() {
@@ -359,7 +387,8 @@ private slots:
 
         QTest::mouseClick(controlOf(window, "Option2"), Qt::LeftButton);
         auto* list = controlOf<QListWidget>(window, "List1");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
         QTest::qWait(20);
 
         QVERIFY(controlOf<QRadioButton>(window, "Option2")->isChecked());
@@ -376,14 +405,14 @@ private slots:
         std::vector<std::int32_t> pauses;
         MainWindow* windowSeen = nullptr;
         const ClickHandlers handlers{
-            velmora::programClickHandlers().cmdGo,
-            [&](Form& form) {
+            velmora::programClickHandlers().cmdGo, [&](Form& form) {
                 velmora::command1_Click(form, [&](std::int32_t passes) {
                     pauses.push_back(passes);
                     const QImage shown = onScreen(controlOf(*windowSeen, "Picture5"));
                     QString frame = "?";
                     for (const char* holder : {"Picture7", "Picture8", "Picture9"}) {
-                        if (shown == boxShowing(*framePictures().at(holder), shown.size())) frame = holder;
+                        if (shown == boxShowing(*framePictures().at(holder), shown.size()))
+                            frame = holder;
                     }
                     shownAtPauses << frame;
                 });
@@ -398,16 +427,21 @@ private slots:
         for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
         QCOMPARE(items, (QStringList{"超低速", "低速", "中速", "高速", "超高速"}));
 
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
         QTest::mouseClick(controlOf(window, "Option2"), Qt::LeftButton);
         QTest::mouseClick(controlOf(window, "Command1"), Qt::LeftButton);
 
         QStringList expected;
-        for (int cycle = 0; cycle < 8; ++cycle) expected << "Picture7" << "Picture8" << "Picture9";
+        for (int cycle = 0; cycle < 8; ++cycle)
+            expected << "Picture7"
+                     << "Picture8"
+                     << "Picture9";
         QCOMPARE(shownAtPauses, expected);
         QCOMPARE(pauses, std::vector<std::int32_t>(24, 200000));
         QCOMPARE(controlOf<QLabel>(window, "Label3")->text(),
-                 QStringLiteral("プロペラ鳴音（翼後縁からカルマン渦が発生し発生周期と翼の固有振動周期が同調するときの金属音）が発生することがある。"));
+                 QStringLiteral("プロペラ鳴音（翼後縁からカルマン渦が発生し発生周期と翼の固有振動周"
+                                "期が同調するときの金属音）が発生することがある。"));
         const QWidget* display = controlOf(window, "Picture5");
         QCOMPARE(onScreen(display), boxShowing(*framePictures().at("Picture9"), display->size()));
     }

@@ -50,8 +50,10 @@ private slots:
     void drawsUnscaledFromTheTopLeftClippedToTheBox_data() {
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("box");
-        QTest::newRow("larger than the box, like a frame in a display box") << QSize(9, 9) << QSize(9, 7);
-        QTest::newRow("one pixel smaller, like the first oblique frame") << QSize(8, 8) << QSize(9, 7);
+        QTest::newRow("larger than the box, like a frame in a display box")
+            << QSize(9, 9) << QSize(9, 7);
+        QTest::newRow("one pixel smaller, like the first oblique frame")
+            << QSize(8, 8) << QSize(9, 7);
         QTest::newRow("a frame in a one-pixel holder") << QSize(9, 9) << QSize(1, 1);
     }
     void drawsUnscaledFromTheTopLeftClippedToTheBox() {
@@ -81,10 +83,14 @@ private slots:
         const QImage image = rendered(widget, scale);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                const std::uint32_t expected = shown->pixels[std::size_t(y / scale) * 6 + x / scale];
+                const std::uint32_t expected =
+                    shown->pixels[std::size_t(y / scale) * 6 + x / scale];
                 if (image.pixel(x, y) != expected) {
                     QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is %3, not %4")
-                                         .arg(x).arg(y).arg(image.pixel(x, y), 0, 16).arg(expected, 0, 16)));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(image.pixel(x, y), 0, 16)
+                                         .arg(expected, 0, 16)));
                 }
             }
         }

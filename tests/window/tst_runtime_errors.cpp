@@ -49,22 +49,28 @@ private slots:
         QTest::addColumn<QString>("cause");
         QTest::newRow("an item List1 does not have")
             << "cmdGo" << ClickHandler([](Form& form) { form.listBox("List1").List(5); }) << "List1"
-            << "List" << "index 5";
+            << "List"
+            << "index 5";
         QTest::newRow("a control the window does not have")
-            << "Command1" << ClickHandler([](Form& form) { form.pictureBox("Picture13"); }) << "Picture13"
-            << "pictureBox" << "no control";
+            << "Command1" << ClickHandler([](Form& form) { form.pictureBox("Picture13"); })
+            << "Picture13"
+            << "pictureBox"
+            << "no control";
         QTest::newRow("a control of another kind")
-            << "Command1" << ClickHandler([](Form& form) { form.label("List1"); }) << "List1" << "label"
+            << "Command1" << ClickHandler([](Form& form) { form.label("List1"); }) << "List1"
+            << "label"
             << "not a label";
         QTest::newRow("a failure that is no control's")
-            << "cmdGo" << ClickHandler([](Form&) { throw std::length_error("too long"); }) << "cmdGo"
-            << "Click" << "too long";
-        QTest::newRow("after part of a run")
-            << "Command1" << ClickHandler([](Form& form) {
-                   form.pictureBox("Picture5").setPicture(form.pictureBox("Picture8").Picture());
-                   form.optionButton("Option4");
-               })
-            << "Option4" << "optionButton" << "no control";
+            << "cmdGo" << ClickHandler([](Form&) { throw std::length_error("too long"); })
+            << "cmdGo"
+            << "Click"
+            << "too long";
+        QTest::newRow("after part of a run") << "Command1" << ClickHandler([](Form& form) {
+            form.pictureBox("Picture5").setPicture(form.pictureBox("Picture8").Picture());
+            form.optionButton("Option4");
+        }) << "Option4"
+                                             << "optionButton"
+                                             << "no control";
     }
     void aFailingHandlerIsReportedAndEndsTheProgram() {
         QFETCH(QString, button);
@@ -80,19 +86,21 @@ private slots:
 
         DialogReader dialog;
         CerrCapture cerr;
-        const int status = exitStatusOf([&] {
-            QTest::mouseClick(window.findChild<QWidget*>(button), Qt::LeftButton);
-        });
+        const int status = exitStatusOf(
+            [&] { QTest::mouseClick(window.findChild<QWidget*>(button), Qt::LeftButton); });
 
         QCOMPARE(status, 1);
         QVERIFY(dialog.seen);
         QCOMPARE(dialog.title, QStringLiteral("velmora"));
         QCOMPARE(dialog.text, QStringLiteral("実行時エラー"));
-        QVERIFY2(dialog.details.contains(QStringLiteral("コントロール：") + control), qPrintable(dialog.details));
-        QVERIFY2(dialog.details.contains(QStringLiteral("操作：") + operation), qPrintable(dialog.details));
+        QVERIFY2(dialog.details.contains(QStringLiteral("コントロール：") + control),
+                 qPrintable(dialog.details));
+        QVERIFY2(dialog.details.contains(QStringLiteral("操作：") + operation),
+                 qPrintable(dialog.details));
         QVERIFY2(dialog.details.contains(cause), qPrintable(dialog.details));
         const QString written = QString::fromStdString(cerr.text());
-        QVERIFY2(written.startsWith(QStringLiteral("velmora: 実行時エラー: %1.%2: ").arg(control, operation)),
+        QVERIFY2(written.startsWith(
+                     QStringLiteral("velmora: 実行時エラー: %1.%2: ").arg(control, operation)),
                  qPrintable(written));
         QVERIFY2(written.contains(cause) && written.count('\n') == 1, qPrintable(written));
     }
@@ -102,14 +110,16 @@ private slots:
         CerrCapture cerr;
         const int status = velmora::runVelmora([]() -> FramePictures {
             const std::vector<std::uint8_t> notABitmap{'B', 'X', 0, 0};
-            return {{"Picture7", std::make_shared<const velmora::Picture>(velmora::decodeBmp(notABitmap))}};
+            return {{"Picture7",
+                     std::make_shared<const velmora::Picture>(velmora::decodeBmp(notABitmap))}};
         });
         QCOMPARE(status, 1);
         QVERIFY(dialog.seen);
         QCOMPARE(dialog.title, QStringLiteral("velmora"));
         QCOMPARE(dialog.text, QStringLiteral("実行時エラー"));
         QVERIFY(!dialog.windowVisibleMeanwhile);
-        QVERIFY2(QString::fromStdString(cerr.text()).startsWith(QStringLiteral("velmora: 実行時エラー: ")),
+        QVERIFY2(QString::fromStdString(cerr.text())
+                     .startsWith(QStringLiteral("velmora: 実行時エラー: ")),
                  cerr.text().c_str());
     }
 
