@@ -26,9 +26,7 @@ namespace velmora {
 namespace {
 
 QFont toQFont(const ControlFont& wanted) {
-    QFont font(toQString(wanted.family), wanted.points);
-    font.setBold(wanted.bold);
-    return font;
+    return resolvedFont(wanted.family, wanted.points, wanted.bold);
 }
 
 // The icon of stacked window pages, at the sizes window systems ask for.
@@ -49,7 +47,6 @@ ClickHandlers programClickHandlers() {
 
 MainWindow::MainWindow(const FramePictures& pictures, ClickHandlers handlers)
     : handlers_(std::move(handlers)) {
-    installFontSubstitutions();
     setObjectName(toQString(kWindowSettings.caption));
     setWindowTitle(toQString(kWindowSettings.caption));
     QIcon icon;
