@@ -14,6 +14,12 @@ namespace velmora {
 
 namespace {
 
+// Every text the window shows in an installed face is in that face (a test
+// holds them to it), so Qt need not look for other faces to merge; neither
+// face has kerning, so shaping the texts changes no pixel.
+constexpr QFont::StyleStrategy kFaceStrategy =
+    QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping);
+
 // A smaller fallback is tried in steps of 1/40 of the size, down to half.
 constexpr int kFitSteps = 20;
 constexpr double kFitStep = 0.025;
@@ -91,7 +97,11 @@ QFont resolvedFont(std::string_view requested, int points, bool bold) {
     for (std::size_t row = 0; row < kFontFaces.size(); ++row) {
         if (kFontFaces[row].requested == requested) {
             const Resolution& resolution = resolutionOf(row);
-            return fontAt(resolution.family, points * resolution.scale, bold);
+            QFont font = fontAt(resolution.family, points * resolution.scale, bold);
+            if (resolution.faceInstalled) {
+                font.setStyleStrategy(kFaceStrategy);
+            }
+            return font;
         }
     }
     return fontAt(toQString(requested), points, bold);
