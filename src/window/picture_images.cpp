@@ -5,10 +5,11 @@ namespace velmora {
 const QImage& PictureImages::imageFor(const PictureHandle& picture) {
     auto [entry, inserted] = entries_.try_emplace(picture.get());
     if (inserted) {
-        // 0xffRRGGBB words are exactly QImage's RGB32 layout; pictures are
-        // never modified, so the image can read them in place.
-        const QImage view(reinterpret_cast<const uchar*>(picture->pixels.data()), picture->width,
-                          picture->height, picture->width * 4, QImage::Format_RGB32);
+        // Pictures are never modified, so the image reads their palette
+        // indices in place; the painter maps them to colours as it draws.
+        QImage view(const_cast<uchar*>(picture->pixels.data()), picture->width, picture->height,
+                    picture->width, QImage::Format_Indexed8);
+        view.setColorTable(QList<QRgb>(picture->palette.begin(), picture->palette.end()));
         entry->second = Entry{picture, view};
     }
     return entry->second.image;

@@ -1,8 +1,8 @@
 #pragma once
 
-// Shows pictures to the painter as images over their own pixels: a run
-// assigns the same nine pictures over and over, and neither a conversion
-// per frame nor a second copy of every picture is needed.
+// Shows pictures to the painter as 8-bit images over their own pixels: a
+// run assigns the same nine pictures over and over, and no second copy of
+// any picture is needed.
 
 #include <QImage>
 #include <unordered_map>

@@ -36,7 +36,7 @@ private slots:
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
-                if (picture.pixels[std::size_t(y * picture.width + x)] != row[x]) {
+                if (picture.colourAt(std::size_t(y * picture.width + x)) != row[x]) {
                     QFAIL(qPrintable(QString("differs from Qt at (%1, %2)").arg(x).arg(y)));
                 }
             }
@@ -46,9 +46,12 @@ private slots:
     void aStillImageIsItsViewsFirstFrame_data() {
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("firstFrame");
-        QTest::newRow("front") << "Picture4" << "Picture1";
-        QTest::newRow("oblique") << "Picture5" << "Picture7";
-        QTest::newRow("side") << "Picture6" << "Picture10";
+        QTest::newRow("front") << "Picture4"
+                               << "Picture1";
+        QTest::newRow("oblique") << "Picture5"
+                                 << "Picture7";
+        QTest::newRow("side") << "Picture6"
+                              << "Picture10";
     }
     void aStillImageIsItsViewsFirstFrame() {
         QFETCH(QString, display);

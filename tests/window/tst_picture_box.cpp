@@ -23,10 +23,10 @@ constexpr std::uint32_t kGrey = 0xff808080;
 // A picture whose every pixel differs from its neighbours, so any shift,
 // scaling or blending shows.
 PictureHandle checkerboard(int width, int height) {
-    Picture picture{width, height, {}};
+    Picture picture{width, height, {kBlack, kGrey, kWhite}, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            picture.pixels.push_back((x + y) % 3 == 0 ? kBlack : (x + y) % 3 == 1 ? kGrey : kWhite);
+            picture.pixels.push_back(std::uint8_t((x + y) % 3));
         }
     }
     return std::make_shared<const Picture>(std::move(picture));
@@ -80,7 +80,7 @@ private slots:
         const QImage image = rendered(widget, scale);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                const std::uint32_t expected = shown->pixels[std::size_t(y / scale) * 6 + x / scale];
+                const std::uint32_t expected = shown->colourAt(std::size_t(y / scale) * 6 + x / scale);
                 if (image.pixel(x, y) != expected) {
                     QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is %3, not %4")
                                          .arg(x).arg(y).arg(image.pixel(x, y), 0, 16).arg(expected, 0, 16)));
