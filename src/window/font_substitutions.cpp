@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QResource>
 #include <QStringList>
 #include <iostream>
 #include <optional>
@@ -53,7 +54,25 @@ bool everyTextFits(const FontFace& row, const QString& family, double scale) {
     return true;
 }
 
+// The built-in face's family, registered from the program's own bytes.
+QString builtInFamily(std::string_view file) {
+    const QResource resource(toQString(file));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        return {};
+    }
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(bytes));
+    return families.isEmpty() ? QString() : families.first();
+}
+
 Resolution resolve(const FontFace& row) {
+    if (!row.builtInFile.empty()) {
+        if (const QString family = builtInFamily(row.builtInFile); !family.isEmpty()) {
+            return {family};
+        }
+    }
     const QString face = toQString(row.face);
     if (QFontDatabase::hasFamily(face)) {
         return {face};

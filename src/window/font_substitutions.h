@@ -16,9 +16,12 @@ inline constexpr std::string_view kPopFamily = "HGP創英角ﾎﾟｯﾌﾟ体";
 
 struct FontFace {
     std::string_view requested;                 // the family the window asks for
-    std::string_view face;                      // the installed face that draws it
+    std::string_view face;                      // the face that draws it
     std::string_view debianPackage;             // where that face comes from
     std::array<std::string_view, 3> fallbacks;  // tried in this order when it is missing
+    // A cut of the face built into the program, holding just the characters
+    // drawn in it; empty when the installed face is used.
+    std::string_view builtInFile;
 };
 
 inline constexpr std::array<FontFace, 2> kFontFaces{{
@@ -26,9 +29,16 @@ inline constexpr std::array<FontFace, 2> kFontFaces{{
     {kGothicFamily,
      "IPAPGothic",
      "fonts-ipafont-gothic",
-     {"Noto Sans CJK JP", "IPAGothic", "VL PGothic"}},
-    // A rounded pop display face for the title.
-    {kPopFamily, "Reggae One", "fonts-reggae", {"Noto Sans CJK JP", "IPAPGothic", "IPAGothic"}},
+     {"Noto Sans CJK JP", "IPAGothic", "VL PGothic"},
+     ""},
+    // A rounded pop display face for the title: the title's characters of
+    // Reggae One (fonts-reggae, needed only to build), under a name of their
+    // own.
+    {kPopFamily,
+     "Reggae One Title",
+     "fonts-reggae",
+     {"Noto Sans CJK JP", "IPAPGothic", "IPAGothic"},
+     ":/fonts/velmora-title.ttf"},
 }};
 
 // The font that draws `requested` at `points` on this machine. With the

@@ -217,7 +217,7 @@ private slots:
         QTest::newRow("Option3, the window's font") << "Option3" << 9 << true << "IPAPGothic";
         QTest::newRow("List1") << "List1" << 9 << false << "IPAPGothic";
         QTest::newRow("Label4") << "Label4" << 9 << false << "IPAPGothic";
-        QTest::newRow("Label2, the title") << "Label2" << 18 << false << "Reggae One";
+        QTest::newRow("Label2, the title, built in") << "Label2" << 18 << false << "Reggae One Title";
     }
     void fontsAreTheFacesOfTheRequestedFamilies() {
         QFETCH(QString, name);

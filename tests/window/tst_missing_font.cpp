@@ -1,6 +1,7 @@
-// On a machine without one of the two faces (the fontconfig fixture hides
-// the face named in VELMORA_HIDDEN_FACE), the program says so once, naming
-// the Debian package, and the fallback keeps every text inside its control.
+// On a machine without one of the two faces' packages (the fontconfig
+// fixture hides the face named in VELMORA_HIDDEN_FACE), the program says so
+// once, naming the Debian package, and the fallback keeps every text inside
+// its control; the title's face is built in and needs no package.
 
 #include <QFontInfo>
 #include <QLabel>
@@ -16,6 +17,14 @@ using velmora::MainWindow;
 using velmora::testing::CerrCapture;
 using velmora::testing::framePictures;
 
+namespace {
+
+QWidget* controlOf(MainWindow& window, const char* name) {
+    return window.findChild<QWidget*>(name);
+}
+
+}  // namespace
+
 class TestMissingFont : public QObject {
     Q_OBJECT
 
@@ -24,15 +33,21 @@ private slots:
     void theMissingFaceIsReportedOnceWithItsPackage() {
         const QString hidden = qEnvironmentVariable("VELMORA_HIDDEN_FACE");
         QVERIFY2(!hidden.isEmpty(), "run with VELMORA_HIDDEN_FACE and its fontconfig fixture");
-        const QString package = hidden == "IPAPGothic" ? "fonts-ipafont-gothic" : "fonts-reggae";
         CerrCapture cerr;
         { MainWindow first(framePictures()); }
         MainWindow second(framePictures());
         const QStringList lines =
             QString::fromStdString(cerr.text()).split(u'\n', Qt::SkipEmptyParts);
+        if (hidden == "Reggae One") {
+            // The title's face is built in: nothing is missing.
+            QCOMPARE(lines, QStringList());
+            QCOMPARE(QFontInfo(controlOf(second, "Label2")->font()).family(),
+                     QStringLiteral("Reggae One Title"));
+            return;
+        }
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith("velmora: the font " + hidden +
-                                     " is not installed (Debian package " + package + ")"),
+                                     " is not installed (Debian package fonts-ipafont-gothic)"),
                  qPrintable(lines[0]));
     }
 
