@@ -49,11 +49,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_STRIP_FILES ON)
 # Beside the libraries found by dpkg-shlibdeps: the X and Wayland
-# platforms, the two font families the window's Japanese faces are drawn
-# with, and the exact Qt the private header of the Wayland flush was
+# platforms, the face the window's texts are drawn in (the title's is built
+# in), and the exact Qt the private header of the Wayland flush was
 # compiled against (Qt 6.4 has no public way to the wl_display).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-base-abi (= ${Qt6Core_VERSION}), qt6-qpa-plugins, qt6-wayland, fonts-ipafont-gothic, fonts-reggae")
+    "qt6-base-abi (= ${Qt6Core_VERSION}), qt6-qpa-plugins, qt6-wayland, fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Packaging installs the program alone, not every test and benchmark first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

@@ -2,8 +2,10 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "frames/frame_store.h"
+#include "window/platform_failure.h"
 #include "window/start_up.h"
 
 namespace {
@@ -17,20 +19,24 @@ bool displayToOpenOn() {
 }
 
 QtMessageHandler qtMessages = nullptr;
+std::vector<velmora::PlatformMessage> platformMessages;
 
-// While the platform starts: a display that is named but cannot be reached
-// is told in one line too, and the program ends instead of aborting.
+// While the platform starts, Qt's messages are kept: should no platform
+// open, they tell in one line why, and the program ends instead of
+// aborting. Those of the platform plugins are not shown otherwise.
 void platformStartMessages(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
+    const QString category =
+        QString::fromLatin1(context.category != nullptr ? context.category : "");
     if (type == QtFatalMsg) {
-        std::fprintf(
-            stderr,
-            "velmora: cannot open its window: the display (DISPLAY=%s, WAYLAND_DISPLAY=%s) "
-            "does not answer\n",
-            qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+        const QString line =
+            velmora::describePlatformFailure(platformMessages, velmora::displayEnvironment());
+        std::fprintf(stderr, "%s\n", qPrintable(line));
         std::_Exit(1);
     }
-    if (qtMessages != nullptr && qstrncmp(context.category, "qt.qpa", 6) != 0) {
+    platformMessages.push_back(
+        {category == QLatin1StringView("default") ? QString() : category, message});
+    if (qtMessages != nullptr && !velmora::isPlatformMessage(platformMessages.back())) {
         qtMessages(type, context, message);
     }
 }
@@ -48,6 +54,7 @@ int main(int argc, char* argv[]) {
     qtMessages = qInstallMessageHandler(platformStartMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessages);
+    platformMessages.clear();
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
     return velmora::runVelmora(velmora::loadFramePictures);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frames/bmp_reader.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -86,29 +87,27 @@ Picture decodeBmp(std::span<const std::uint8_t> file) {
                        std::to_string(pixelBytes) + " bytes from bfOffBits");
     }
 
-    std::uint32_t palette[kMaxPaletteEntries];
+    Picture picture{width, height, {}, {}};
+    picture.palette.resize(paletteEntries);
     for (std::uint32_t k = 0; k < paletteEntries; ++k) {
         const std::size_t at = kHeadersSize + 4 * std::size_t{k};  // blue, green, red, unused
-        palette[k] = 0xff000000u | std::uint32_t{file[at + 2]} << 16 |
-                     std::uint32_t{file[at + 1]} << 8 | file[at];
+        picture.palette[k] = 0xff000000u | std::uint32_t{file[at + 2]} << 16 |
+                             std::uint32_t{file[at + 1]} << 8 | file[at];
     }
 
-    Picture picture{width, height, {}};
+    // The pixels stay palette indices, a quarter of the size of colours;
+    // the painter maps them when it draws.
     picture.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (std::int32_t y = 0; y < height; ++y) {
         // Rows are stored bottom-up; the padding after each is ignored.
         const std::uint8_t* row =
             file.data() + pixelOffset + rowLength * static_cast<std::size_t>(height - 1 - y);
-        std::uint32_t* out = picture.pixels.data() + static_cast<std::size_t>(y) * width;
-        for (std::int32_t x = 0; x < width; ++x) {
-            const std::uint8_t index = row[x];
-            if (index >= paletteEntries) {
-                throw BmpError(
-                    "pixel index", index,
-                    "below the palette's " + std::to_string(paletteEntries) + " entries");
-            }
-            out[x] = palette[index];
+        const std::uint8_t highest = *std::max_element(row, row + width);
+        if (highest >= paletteEntries) {
+            throw BmpError("pixel index", highest,
+                           "below the palette's " + std::to_string(paletteEntries) + " entries");
         }
+        std::copy(row, row + width, picture.pixels.data() + static_cast<std::size_t>(y) * width);
     }
     return picture;
 }

@@ -32,8 +32,9 @@ private:
 // Largest width or height accepted; the frames are 217 pixels.
 inline constexpr std::int32_t kMaxBmpSide = 4096;
 
-// The picture in `file`, rows top-down, each byte mapped through the
-// palette. Never reads outside `file`; throws BmpError on any fault.
+// The picture in `file`, rows top-down, its bytes kept as indices into its
+// palette, every one of them inside it. Never reads outside `file`; throws
+// BmpError on any fault.
 Picture decodeBmp(std::span<const std::uint8_t> file);
 
 }  // namespace velmora

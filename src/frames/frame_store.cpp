@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frames/bmp_reader.h"
+#include "frames/release_pages.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ private:
 FramePictures loadFramePictures() {
     FramePictures pictures;
     DecodedFiles decoded;
+    std::vector<std::span<const std::uint8_t>> builtIn;
     for (std::string_view box : kPictureBoxes) {
         const std::string file = std::string(box) + ".bmp";
         const QResource resource(QStringLiteral(":/frames/") + QString::fromStdString(file));
@@ -46,6 +48,9 @@ FramePictures loadFramePictures() {
         const std::span<const std::uint8_t> bytes(
             reinterpret_cast<const std::uint8_t*>(data.constData()),
             static_cast<std::size_t>(data.size()));
+        if (resource.compressionAlgorithm() == QResource::NoCompression) {
+            builtIn.push_back(bytes);  // the program's own pages, not a copy
+        }
         PictureHandle picture = decoded.find(data);
         if (picture == nullptr) {
             try {
@@ -56,6 +61,10 @@ FramePictures loadFramePictures() {
             decoded.add(data, picture);
         }
         pictures.emplace(box, std::move(picture));
+    }
+    // Decoded, the files are never read again.
+    for (const std::span<const std::uint8_t> file : builtIn) {
+        releaseResidentPages(file);
     }
     return pictures;
 }

@@ -14,12 +14,17 @@
 
 namespace velmora {
 
-// A bitmap as a picture box holds it: 0xffRRGGBB pixels, row by row from the
-// top. Pictures are never modified once made, so boxes share them.
+// A bitmap as a picture box holds it: one byte a pixel, row by row from the
+// top, each an index into its palette of 0xffRRGGBB colours, as the frames
+// are drawn. Pictures are never modified once made, so boxes share them.
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint32_t> palette;
+    std::vector<std::uint8_t> pixels;
+
+    // The colour of the pixel at `index` in row-by-row order.
+    std::uint32_t colourAt(std::size_t index) const { return palette[pixels[index]]; }
 
     friend bool operator==(const Picture&, const Picture&) = default;
 };

@@ -1,20 +1,135 @@
 // SPDX-License-Identifier: MIT
 #include "window/font_substitutions.h"
 
-#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QResource>
 #include <QStringList>
+#include <iostream>
+#include <optional>
 
 #include "window/qt_text.h"
+#include "window/text_boxes.h"
 
 namespace velmora {
 
-void installFontSubstitutions() {
-    for (const FontSubstitution& row : kFontSubstitutions) {
-        QStringList substitutes;
-        for (std::string_view family : row.substitutes) {
-            substitutes.append(toQString(family));
+namespace {
+
+// Every text the window shows in an installed face is in that face (a test
+// holds them to it), so Qt need not look for other faces to merge; neither
+// face has kerning, so shaping the texts changes no pixel.
+constexpr QFont::StyleStrategy kFaceStrategy =
+    QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping);
+
+// A smaller fallback is tried in steps of 1/40 of the size, down to half.
+constexpr int kFitSteps = 20;
+constexpr double kFitStep = 0.025;
+
+struct Resolution {
+    QString family;
+    double scale = 1.0;  // of every size asked for in the requested family
+    bool faceInstalled = true;
+};
+
+QFont fontAt(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+bool everyTextFits(const FontFace& row, const QString& family, double scale) {
+    for (const TextBox& text : windowTextBoxes()) {
+        if (text.font->family != row.requested) {
+            continue;
         }
-        QFont::insertSubstitutions(toQString(row.requested), substitutes);
+        const QFontMetrics metrics(fontAt(family, text.font->points * scale, text.font->bold));
+        const bool fits =
+            text.oneLine ? metrics.horizontalAdvance(text.text) <= text.box.width()
+                         : text.box.contains(metrics.boundingRect(text.box, text.flags, text.text));
+        if (!fits) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The built-in face's family, registered from the program's own bytes.
+QString builtInFamily(std::string_view file) {
+    const QResource resource(toQString(file));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        return {};
+    }
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(bytes));
+    return families.isEmpty() ? QString() : families.first();
+}
+
+Resolution resolve(const FontFace& row) {
+    if (!row.builtInFile.empty()) {
+        if (const QString family = builtInFamily(row.builtInFile); !family.isEmpty()) {
+            return {family};
+        }
+    }
+    const QString face = toQString(row.face);
+    if (QFontDatabase::hasFamily(face)) {
+        return {face};
+    }
+    // Of the installed fallbacks, the one that keeps the largest size.
+    Resolution fallback{QGuiApplication::font().family(), 0.0, false};
+    for (std::string_view name : row.fallbacks) {
+        const QString family = toQString(name);
+        if (!QFontDatabase::hasFamily(family)) {
+            continue;
+        }
+        double scale = 1.0;
+        for (int step = 0; step < kFitSteps && !everyTextFits(row, family, scale); ++step) {
+            scale -= kFitStep;
+        }
+        if (scale > fallback.scale) {
+            fallback = {family, scale, false};
+        }
+    }
+    if (fallback.scale == 0.0) {
+        fallback.scale = 1.0;
+    }
+    std::cerr << "velmora: the font " << row.face << " is not installed (Debian package "
+              << row.debianPackage << "); its texts are drawn in " << fallback.family.toStdString()
+              << " at " << qRound(fallback.scale * 100) << "% of their size instead" << std::endl;
+    return fallback;
+}
+
+// Resolved once a face, so a missing one is reported once.
+const Resolution& resolutionOf(std::size_t row) {
+    static std::array<std::optional<Resolution>, kFontFaces.size()> resolutions;
+    if (!resolutions[row]) {
+        resolutions[row] = resolve(kFontFaces[row]);
+    }
+    return *resolutions[row];
+}
+
+}  // namespace
+
+QFont resolvedFont(std::string_view requested, int points, bool bold) {
+    for (std::size_t row = 0; row < kFontFaces.size(); ++row) {
+        if (kFontFaces[row].requested == requested) {
+            const Resolution& resolution = resolutionOf(row);
+            QFont font = fontAt(resolution.family, points * resolution.scale, bold);
+            if (resolution.faceInstalled) {
+                font.setStyleStrategy(kFaceStrategy);
+            }
+            return font;
+        }
+    }
+    return fontAt(toQString(requested), points, bold);
+}
+
+void installFontSubstitutions() {
+    for (std::size_t row = 0; row < kFontFaces.size(); ++row) {
+        QFont::insertSubstitution(toQString(kFontFaces[row].requested), resolutionOf(row).family);
     }
 }
 

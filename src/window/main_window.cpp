@@ -24,19 +24,15 @@
 #include "window/qt_text.h"
 #include "window/runtime_error_report.h"
 #include "window/system_colours.h"
+#include "window/window_icon.h"
 
 namespace velmora {
 
 namespace {
 
 QFont toQFont(const ControlFont& wanted) {
-    QFont font(toQString(wanted.family), wanted.points);
-    font.setBold(wanted.bold);
-    return font;
+    return resolvedFont(wanted.family, wanted.points, wanted.bold);
 }
-
-// The icon of stacked window pages, at the sizes window systems ask for.
-constexpr std::array<const char*, 2> kIconFiles{":/icon/velmora-16.png", ":/icon/velmora-32.png"};
 
 QWidget* widgetOf(const auto& control) {
     return std::visit([](auto* widget) -> QWidget* { return widget; }, control);
@@ -53,15 +49,10 @@ ClickHandlers programClickHandlers() {
 
 MainWindow::MainWindow(const FramePictures& pictures, ClickHandlers handlers)
     : handlers_(std::move(handlers)) {
-    installFontSubstitutions();
     installAccessibleInterfaces();
     setObjectName(toQString(kWindowSettings.caption));
     setWindowTitle(toQString(kWindowSettings.caption));
-    QIcon icon;
-    for (const char* file : kIconFiles) {
-        icon.addFile(QString::fromLatin1(file));
-    }
-    setWindowIcon(icon);
+    setWindowIcon(builtInWindowIcon());
     resize(twipsToPixels(kWindowSettings.clientWidth), twipsToPixels(kWindowSettings.clientHeight));
     setFont(toQFont(*kWindowSettings.font));
     setAutoFillBackground(true);

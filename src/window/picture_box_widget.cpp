@@ -37,7 +37,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRect covered;
     if (picture_ != nullptr) {
-        const QImage& image = images_.imageFor(picture_);
+        const QImage& image = images_.imageFor(*picture_, this);
         // Line drawings stay sharp at any scale factor: never smoothed.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(0, 0, image);

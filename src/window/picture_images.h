@@ -1,30 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Shows pictures to the painter as images over their own pixels: a run
-// assigns the same nine pictures over and over, and neither a conversion
-// per frame nor a second copy of every picture is needed.
+// Shows pictures to the painter. Pictures stay 8-bit; each box maps the part
+// of its picture it shows into colours as it paints, in an image of its own
+// that it reuses for every frame, so a run allocates nothing and copies
+// plain colour pixels to the screen.
 
 #include <QImage>
 #include <unordered_map>
 
 #include "window/controls.h"
 
+class QWidget;
+
 namespace velmora {
 
 class PictureImages {
 public:
-    // An image over the pixels of `picture`, made on the first call for that
-    // picture object. It keeps the picture alive, so the pixels stay put and
-    // the address stays its own.
-    const QImage& imageFor(const PictureHandle& picture);
+    // `picture` in colours, clipped to `box`'s size, in the image kept for
+    // `box`: valid until the next call for the same box.
+    const QImage& imageFor(const Picture& picture, const QWidget* box);
 
 private:
-    struct Entry {
-        PictureHandle picture;
-        QImage image;
-    };
-    std::unordered_map<const Picture*, Entry> entries_;
+    std::unordered_map<const QWidget*, QImage> screens_;
 };
 
 }  // namespace velmora

@@ -27,6 +27,13 @@ Picture decodeExact(const std::vector<std::uint8_t>& file) {
 
 std::uint32_t grey(std::uint8_t k) { return 0xff000000u | k << 16 | k << 8 | k; }
 
+// The picture's colours, row by row from the top.
+std::vector<std::uint32_t> coloursOf(const Picture& picture) {
+    std::vector<std::uint32_t> colours;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) colours.push_back(picture.colourAt(i));
+    return colours;
+}
+
 }  // namespace
 
 class TestBmpReader : public QObject {
@@ -48,8 +55,10 @@ private slots:
                                                      .trailingBytes = std::size_t(trailingBytes)}));
 
         // The fixture's top row holds indices 0, 1, 2 and its bottom row 3, 4, 5.
-        const Picture expected{3, 2, {grey(0), grey(1), grey(2), grey(3), grey(4), grey(5)}};
-        QCOMPARE(picture, expected);
+        QCOMPARE(picture.width, 3);
+        QCOMPARE(picture.height, 2);
+        QCOMPARE(coloursOf(picture),
+                 (std::vector{grey(0), grey(1), grey(2), grey(3), grey(4), grey(5)}));
     }
 
     void readsThePaletteAsBlueGreenRed() {
@@ -59,12 +68,12 @@ private slots:
         file[entry1 + 1] = 0x20;  // green
         file[entry1 + 2] = 0x30;  // red
         file[entry1 + 3] = 0x77;  // unused
-        QCOMPARE(decodeExact(file).pixels[1], 0xff302010u);
+        QCOMPARE(decodeExact(file).palette[1], 0xff302010u);
     }
 
     void acceptsAShortPaletteItsPixelsKeepTo() {
         const Picture picture = decodeExact(makeBmp({.width = 2, .height = 1, .coloursUsed = 2}));
-        QCOMPARE(picture, (Picture{2, 1, {grey(0), grey(1)}}));
+        QCOMPARE(picture, (Picture{2, 1, {grey(0), grey(1)}, {0, 1}}));
     }
 
     void refusesBrokenFilesNamingTheField_data() {

@@ -37,7 +37,7 @@ private slots:
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
-                if (picture.pixels[std::size_t(y * picture.width + x)] != row[x]) {
+                if (picture.colourAt(std::size_t(y * picture.width + x)) != row[x]) {
                     QFAIL(qPrintable(QString("differs from Qt at (%1, %2)").arg(x).arg(y)));
                 }
             }

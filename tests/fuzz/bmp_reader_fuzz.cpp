@@ -14,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (picture.pixels.size() != std::size_t(picture.width) * std::size_t(picture.height)) {
             __builtin_trap();
         }
+        // And every pixel names a colour of its palette.
+        for (const std::uint8_t index : picture.pixels) {
+            if (index >= picture.palette.size()) __builtin_trap();
+        }
     } catch (const velmora::BmpError&) {
     }
     return 0;

@@ -228,35 +228,32 @@ private slots:
         QVERIFY2(textRows >= 2, qPrintable(QString::number(textRows)));
     }
 
-    void fontsAreAskedForByTheirNamesAndFound_data() {
+    // The design's families are asked for by the faces that draw them here,
+    // so Qt never substitutes a family name.
+    void fontsAreTheFacesOfTheRequestedFamilies_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
         QTest::addColumn<bool>("bold");
-        QTest::addColumn<QString>("found");
-        const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
-        QTest::newRow("cmdGo, the window's font") << "cmdGo" << gothic << 9 << true << "IPAPGothic";
-        QTest::newRow("Label1, the window's font")
-            << "Label1" << gothic << 9 << true << "IPAPGothic";
-        QTest::newRow("Option3, the window's font")
-            << "Option3" << gothic << 9 << true << "IPAPGothic";
-        QTest::newRow("List1") << "List1" << gothic << 9 << false << "IPAPGothic";
-        QTest::newRow("Label4") << "Label4" << gothic << 9 << false << "IPAPGothic";
-        QTest::newRow("Label2, the title")
-            << "Label2" << QStringLiteral("HGP創英角ﾎﾟｯﾌﾟ体") << 18 << false << "Reggae One";
+        QTest::addColumn<QString>("face");
+        QTest::newRow("cmdGo, the window's font") << "cmdGo" << 9 << true << "IPAPGothic";
+        QTest::newRow("Label1, the window's font") << "Label1" << 9 << true << "IPAPGothic";
+        QTest::newRow("Option3, the window's font") << "Option3" << 9 << true << "IPAPGothic";
+        QTest::newRow("List1") << "List1" << 9 << false << "IPAPGothic";
+        QTest::newRow("Label4") << "Label4" << 9 << false << "IPAPGothic";
+        QTest::newRow("Label2, the title, built in")
+            << "Label2" << 18 << false << "Reggae One Title";
     }
-    void fontsAreAskedForByTheirNamesAndFound() {
+    void fontsAreTheFacesOfTheRequestedFamilies() {
         QFETCH(QString, name);
-        QFETCH(QString, family);
         QFETCH(int, points);
         QFETCH(bool, bold);
-        QFETCH(QString, found);
+        QFETCH(QString, face);
         MainWindow window(framePictures());
         const QFont font = controlOf(window, qPrintable(name))->font();
-        QCOMPARE(font.family(), family);
+        QCOMPARE(font.family(), face);
         QCOMPARE(font.pointSize(), points);
         QCOMPARE(font.bold(), bold);
-        QCOMPARE(QFontInfo(font).family(), found);
+        QCOMPARE(QFontInfo(font).family(), face);
     }
 
     void coloursAreTheSystemColours_data() {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A picture box shows its picture unscaled from the top-left, clipped and
-// never smoothed, and paints each picture object from its own pixels.
+// never smoothed, and maps each frame into one image the box keeps.
 
 #include <QImage>
 #include <QTest>
@@ -24,10 +24,10 @@ constexpr std::uint32_t kGrey = 0xff808080;
 // A picture whose every pixel differs from its neighbours, so any shift,
 // scaling or blending shows.
 PictureHandle checkerboard(int width, int height) {
-    Picture picture{width, height, {}};
+    Picture picture{width, height, {kBlack, kGrey, kWhite}, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            picture.pixels.push_back((x + y) % 3 == 0 ? kBlack : (x + y) % 3 == 1 ? kGrey : kWhite);
+            picture.pixels.push_back(std::uint8_t((x + y) % 3));
         }
     }
     return std::make_shared<const Picture>(std::move(picture));
@@ -84,7 +84,7 @@ private slots:
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const std::uint32_t expected =
-                    shown->pixels[std::size_t(y / scale) * 6 + x / scale];
+                    shown->colourAt(std::size_t(y / scale) * 6 + x / scale);
                 if (image.pixel(x, y) != expected) {
                     QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 is %3, not %4")
                                          .arg(x)
@@ -96,18 +96,29 @@ private slots:
         }
     }
 
-    void readsEachPictureObjectInPlace() {
+    // A run paints nine pictures over and over: each box maps them into the
+    // one image it keeps, never one image a picture, and only what it shows.
+    void mapsEveryFrameIntoTheBoxsOwnImage() {
         PictureImages images;
-        const PictureHandle frame = checkerboard(4, 4);
-        const PictureHandle sameLooks = checkerboard(4, 4);
-        const QImage& image = images.imageFor(frame);
-        QCOMPARE(static_cast<const void*>(image.constBits()),
-                 static_cast<const void*>(frame->pixels.data()));
-        const qint64 first = image.cacheKey();
+        QWidget box;
+        box.resize(3, 2);
+        QWidget otherBox;
+        otherBox.resize(3, 2);
+        const PictureHandle first = checkerboard(4, 4);
+        const PictureHandle second = checkerboard(5, 5);
+        const void* const screen = images.imageFor(*first, &box).constBits();
         for (int assignment = 0; assignment < 24; ++assignment) {
-            QCOMPARE(images.imageFor(frame).cacheKey(), first);
+            const Picture& shown = assignment % 2 == 0 ? *second : *first;
+            const QImage& image = images.imageFor(shown, &box);
+            QCOMPARE(static_cast<const void*>(image.constBits()), screen);
+            QCOMPARE(image.size(), QSize(3, 2));
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 0; x < 3; ++x) {
+                    QCOMPARE(image.pixel(x, y), shown.colourAt(std::size_t(y * shown.width + x)));
+                }
+            }
         }
-        QVERIFY(images.imageFor(sameLooks).cacheKey() != first);
+        QVERIFY(static_cast<const void*>(images.imageFor(*first, &otherBox).constBits()) != screen);
     }
 
     void keepsItsPictureWhenTheCallerLetsGo() {

@@ -29,7 +29,7 @@ QImage boxShowing(const Picture& picture, QSize size) {
     box.fill(Qt::white);
     for (int y = 0; y < std::min(size.height(), picture.height); ++y) {
         for (int x = 0; x < std::min(size.width(), picture.width); ++x) {
-            box.setPixel(x, y, picture.pixels[std::size_t(y) * picture.width + x]);
+            box.setPixel(x, y, picture.colourAt(std::size_t(y) * picture.width + x));
         }
     }
     return box;

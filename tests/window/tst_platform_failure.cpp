@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// When no platform opens, the one line the program prints names what the
+// user has to mend: the plugin with Qt's reason, the Wayland socket, or the
+// display that does not answer.
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+#include "window/platform_failure.h"
+
+using velmora::describePlatformFailure;
+using velmora::DisplayEnvironment;
+using velmora::PlatformMessage;
+
+Q_DECLARE_METATYPE(PlatformMessage)
+Q_DECLARE_METATYPE(std::vector<PlatformMessage>)
+
+namespace {
+
+// Qt's messages as Qt 6.4 writes them.
+const PlatformMessage kBogusNotFound{"qt.qpa.plugin",
+                                     R"(Could not find the Qt platform plugin "bogus" in "")"};
+const PlatformMessage kXcbUnreachable{"qt.qpa.xcb", "could not connect to display :4093"};
+const PlatformMessage kXcbNotLoaded{
+    "qt.qpa.plugin",
+    R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"};
+const PlatformMessage kWaylandUnreachable{
+    "", "Failed to create wl_display (No such file or directory)"};
+const PlatformMessage kWaylandRefused{"", "Failed to create wl_display (Connection refused)"};
+const PlatformMessage kWaylandNotLoaded{
+    "qt.qpa.plugin",
+    R"(Could not load the Qt platform plugin "wayland" in "" even though it was found.)"};
+const PlatformMessage kXcbCursorMissing{
+    "qt.qpa.plugin", "xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin."};
+
+}  // namespace
+
+class TestPlatformFailure : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(runtime_.isValid());
+        QFile socket(runtime_.filePath("wayland-1"));
+        QVERIFY(socket.open(QIODevice::WriteOnly));  // stands in for a socket nobody listens on
+    }
+
+    void namesWhatFailed_data() {
+        QTest::addColumn<std::vector<PlatformMessage>>("messages");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("waylandDisplay");
+        QTest::addColumn<QString>("expected");
+        const QString start = QStringLiteral("velmora: cannot open its window: ");
+
+        QTest::newRow("a plugin that is not there, while the display works")
+            << std::vector{kBogusNotFound} << ":0"
+            << ""
+            << start +
+                   R"(the Qt platform plugin "bogus" cannot be loaded: Could not find the Qt platform plugin "bogus" in "")";
+        QTest::newRow("a plugin that is there but cannot load, with Qt's reason")
+            << std::vector{kXcbCursorMissing, kXcbNotLoaded} << ":0"
+            << ""
+            << start +
+                   R"(the Qt platform plugin "xcb" cannot be loaded: xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin.)";
+        QTest::newRow("an X display that does not answer")
+            << std::vector{kXcbUnreachable, kXcbNotLoaded} << ":4093"
+            << "" << start + "the X display (DISPLAY=:4093) does not answer";
+        QTest::newRow("a Wayland socket that is missing")
+            << std::vector{kWaylandUnreachable, kWaylandNotLoaded} << ""
+            << "nosuch" << start + "there is no Wayland socket %1/nosuch (WAYLAND_DISPLAY=nosuch)";
+        QTest::newRow("no WAYLAND_DISPLAY, and no wayland-0 either")
+            << std::vector{kWaylandUnreachable, kWaylandNotLoaded} << ""
+            << "" << start + "there is no Wayland socket %1/wayland-0 (WAYLAND_DISPLAY is not set)";
+        QTest::newRow("a Wayland socket nobody listens on")
+            << std::vector{kWaylandRefused, kWaylandNotLoaded} << ""
+            << "wayland-1"
+            << start +
+                   "the Wayland display (WAYLAND_DISPLAY=wayland-1) does not answer: "
+                   "Failed to create wl_display (Connection refused)";
+        QTest::newRow("Wayland tried first, then X, each for its own reason")
+            << std::vector{kWaylandUnreachable, kWaylandNotLoaded, kXcbUnreachable, kXcbNotLoaded}
+            << ""
+            << "nosuch"
+            << start +
+                   "there is no Wayland socket %1/nosuch (WAYLAND_DISPLAY=nosuch); "
+                   "there is no X display (DISPLAY is not set)";
+    }
+    void namesWhatFailed() {
+        QFETCH(std::vector<PlatformMessage>, messages);
+        QFETCH(QString, display);
+        QFETCH(QString, waylandDisplay);
+        QFETCH(QString, expected);
+        const DisplayEnvironment environment{display, waylandDisplay, runtime_.path()};
+        const QString line = describePlatformFailure(messages, environment);
+        QCOMPARE(line, expected.contains(u'%') ? expected.arg(runtime_.path()) : expected);
+        QVERIFY(!line.contains(u'\n'));
+    }
+
+    void platformMessagesAreKeptFromTheUser_data() {
+        QTest::addColumn<PlatformMessage>("message");
+        QTest::addColumn<bool>("platform");
+        QTest::newRow("a plugin's") << kXcbNotLoaded << true;
+        QTest::newRow("the X plugin's") << kXcbUnreachable << true;
+        QTest::newRow("Wayland's, in the default category") << kWaylandUnreachable << true;
+        QTest::newRow("any other") << PlatformMessage{"",
+                                                      "QWidget::setTabOrder: 'first' and 'second' "
+                                                      "must be in the same window"}
+                                   << false;
+    }
+    void platformMessagesAreKeptFromTheUser() {
+        QFETCH(PlatformMessage, message);
+        QFETCH(bool, platform);
+        QCOMPARE(velmora::isPlatformMessage(message), platform);
+    }
+
+private:
+    QTemporaryDir runtime_;
+};
+
+QTEST_GUILESS_MAIN(TestPlatformFailure)
+#include "tst_platform_failure.moc"

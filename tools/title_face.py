@@ -1,0 +1,36 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Cuts a face down to the characters of a text file, under a family name of
+its own, so that the program can carry the few glyphs its title needs.
+
+    title_face.py SOURCE.ttf TEXT.txt FAMILY OUT.ttf
+"""
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+
+def main(source, text_file, family, out):
+    with open(text_file, encoding="utf-8") as f:
+        text = f.read().strip()
+    font = TTFont(source)
+    options = subset.Options()
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    subsetter = subset.Subsetter(options=options)
+    subsetter.populate(text=text)
+    subsetter.subset(font)
+    # A family of its own: an installed source face keeps its name.
+    names = font["name"]
+    for record in names.names:
+        if record.nameID in (1, 16):
+            names.setName(family, record.nameID, record.platformID, record.platEncID, record.langID)
+        elif record.nameID in (4, 6):
+            full = family if record.nameID == 4 else family.replace(" ", "")
+            names.setName(full, record.nameID, record.platformID, record.platEncID, record.langID)
+    font.save(out)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
