@@ -87,7 +87,7 @@ Picture decodeBmp(std::span<const std::uint8_t> file) {
                        std::to_string(pixelBytes) + " bytes from bfOffBits");
     }
 
-    Picture picture{width, height, {}, {}};
+    Picture picture{width, height, {}, {}, {}};
     picture.palette.resize(paletteEntries);
     for (std::uint32_t k = 0; k < paletteEntries; ++k) {
         const std::size_t at = kHeadersSize + 4 * std::size_t{k};  // blue, green, red, unused

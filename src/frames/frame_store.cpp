@@ -54,7 +54,9 @@ FramePictures loadFramePictures() {
         PictureHandle picture = decoded.find(data);
         if (picture == nullptr) {
             try {
-                picture = std::make_shared<const Picture>(decodeBmp(bytes));
+                Picture decodedPicture = decodeBmp(bytes);
+                decodedPicture.builtInName = box;
+                picture = std::make_shared<const Picture>(std::move(decodedPicture));
             } catch (const BmpError& error) {
                 throw BmpError(file + ": " + error.field(), error.value(), error.expected());
             }
@@ -67,6 +69,23 @@ FramePictures loadFramePictures() {
         releaseResidentPages(file);
     }
     return pictures;
+}
+
+PictureHandle loadSharperDrawing(std::string_view builtInName, int scale) {
+    const std::string file = std::string(builtInName) + "@" + std::to_string(scale) + "x.bmp";
+    // Built in compressed: they are read only on a screen of their scale,
+    // and then once, so the copy made here is short-lived.
+    const QResource resource(QStringLiteral(":/frames/") + QString::fromStdString(file));
+    const QByteArray data = resource.isValid() ? resource.uncompressedData() : QByteArray();
+    try {
+        Picture picture =
+            decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                                static_cast<std::size_t>(data.size())));
+        picture.builtInName = builtInName;
+        return std::make_shared<const Picture>(std::move(picture));
+    } catch (const BmpError& error) {
+        throw BmpError(file + ": " + error.field(), error.value(), error.expected());
+    }
 }
 
 }  // namespace velmora

@@ -22,8 +22,17 @@ inline constexpr std::array<std::string_view, 12> kPictureBoxes{
 
 using FramePictures = std::map<std::string, PictureHandle, std::less<>>;
 
+// Every built-in picture is also drawn for screens of two and three device
+// pixels to a pixel ("Picture7@2x.bmp"), with the same view, turn and
+// placement.
+inline constexpr std::array<int, 2> kSharperScales{2, 3};
+
 // Decodes every built-in picture once. A file that does not decode is a
 // BmpError whose message starts with the file's name.
 FramePictures loadFramePictures();
+
+// The built-in drawing `builtInName` made at `scale`, one of kSharperScales,
+// decoded now; a BmpError names the file when it does not decode.
+PictureHandle loadSharperDrawing(std::string_view builtInName, int scale);
 
 }  // namespace velmora

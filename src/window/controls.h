@@ -22,6 +22,9 @@ struct Picture {
     int height = 0;
     std::vector<std::uint32_t> palette;
     std::vector<std::uint8_t> pixels;
+    // The built-in drawing it is ("Picture7"), so a box on a screen of more
+    // pixels can show the same drawing made for them; empty for any other.
+    std::string builtInName;
 
     // The colour of the pixel at `index` in row-by-row order.
     std::uint32_t colourAt(std::size_t index) const { return palette[pixels[index]]; }

@@ -81,7 +81,7 @@ void MainWindow::buildControls() {
         Control control;
         switch (layout.kind) {
             case ControlKind::PictureBox:
-                control = new PictureBoxWidget(images_, this);
+                control = new PictureBoxWidget(this);
                 break;
             case ControlKind::OptionButton: {
                 auto* option = new OptionButtonWidget(this);

@@ -14,7 +14,6 @@
 
 #include "frames/frame_store.h"
 #include "window/controls.h"
-#include "window/picture_images.h"
 
 namespace velmora {
 
@@ -68,7 +67,6 @@ private:
     template <typename Widget>
     Widget& control(std::string_view name, const char* operation, const char* kind);
 
-    PictureImages images_;
     std::map<std::string, Control, std::less<>> controls_;
     ClickHandlers handlers_;
     CommandButton* cmdGo_ = nullptr;

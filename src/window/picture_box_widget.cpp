@@ -3,15 +3,15 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QtMath>
 #include <utility>
 
 #include "window/display_flush.h"
-#include "window/picture_images.h"
+#include "window/sharp_drawings.h"
 
 namespace velmora {
 
-PictureBoxWidget::PictureBoxWidget(PictureImages& images, QWidget* parent)
-    : QWidget(parent), images_(images) {
+PictureBoxWidget::PictureBoxWidget(QWidget* parent) : QWidget(parent) {
     // Tab passes through every picture box, the frame holders included.
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -37,11 +37,20 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRect covered;
     if (picture_ != nullptr) {
-        const QImage& image = images_.imageFor(*picture_, this);
-        // Line drawings stay sharp at any scale factor: never smoothed.
+        // The drawing is chosen for the screen being painted on, so moving
+        // to a screen of another ratio shows the drawing made for it.
+        // The painter's own scale: the screen's ratio, or that of whatever
+        // the box is rendered into.
+        const qreal ratio = painter.deviceTransform().m11();
+        const PictureHandle drawing = drawingForRatio(picture_, ratio);
+        const qreal scale = drawing == picture_ ? 1.0 : ratio;
+        const QSize deviceSize(qCeil(width() * scale), qCeil(height() * scale));
+        const QImage& image = image_.show(*drawing, deviceSize, scale);
+        // Pixel for pixel, never smoothed: a picture that is not built in is
+        // enlarged as it is.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(0, 0, image);
-        covered = QRect(QPoint(0, 0), image.size());
+        painter.drawImage(QPointF(0, 0), image);
+        covered = QRect(0, 0, qFloor(image.width() / scale), qFloor(image.height() / scale));
     }
     // The drawings are black on white: what a smaller picture leaves
     // uncovered stays white like their margin. Only that part is filled, so

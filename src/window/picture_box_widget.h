@@ -7,16 +7,15 @@
 #include <QWidget>
 #include <string>
 
+#include "window/box_image.h"
 #include "window/controls.h"
 
 namespace velmora {
 
-class PictureImages;
-
 class PictureBoxWidget : public QWidget, public PictureBox {
     Q_OBJECT
 public:
-    PictureBoxWidget(PictureImages& images, QWidget* parent);
+    explicit PictureBoxWidget(QWidget* parent);
 
     // The frame holders, a pixel or two across, are too small to show the
     // focus themselves; the window marks them instead.
@@ -29,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    PictureImages& images_;
+    BoxImage image_;
     PictureHandle picture_;
 };
 

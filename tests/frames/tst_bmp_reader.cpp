@@ -73,7 +73,7 @@ private slots:
 
     void acceptsAShortPaletteItsPixelsKeepTo() {
         const Picture picture = decodeExact(makeBmp({.width = 2, .height = 1, .coloursUsed = 2}));
-        QCOMPARE(picture, (Picture{2, 1, {grey(0), grey(1)}, {0, 1}}));
+        QCOMPARE(picture, (Picture{2, 1, {grey(0), grey(1)}, {0, 1}, {}}));
     }
 
     void refusesBrokenFilesNamingTheField_data() {

@@ -6,14 +6,14 @@
 #include <QTest>
 #include <memory>
 
+#include "window/box_image.h"
 #include "window/picture_box_widget.h"
-#include "window/picture_images.h"
 #include "window_test_support.h"
 
+using velmora::BoxImage;
 using velmora::Picture;
 using velmora::PictureBoxWidget;
 using velmora::PictureHandle;
-using velmora::PictureImages;
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr std::uint32_t kGrey = 0xff808080;
 // A picture whose every pixel differs from its neighbours, so any shift,
 // scaling or blending shows.
 PictureHandle checkerboard(int width, int height) {
-    Picture picture{width, height, {kBlack, kGrey, kWhite}, {}};
+    Picture picture{width, height, {kBlack, kGrey, kWhite}, {}, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             picture.pixels.push_back(std::uint8_t((x + y) % 3));
@@ -59,8 +59,7 @@ private slots:
     void drawsUnscaledFromTheTopLeftClippedToTheBox() {
         QFETCH(QSize, picture);
         QFETCH(QSize, box);
-        PictureImages images;
-        PictureBoxWidget widget(images, nullptr);
+        PictureBoxWidget widget(nullptr);
         widget.resize(box);
         const PictureHandle shown = checkerboard(picture.width(), picture.height());
         widget.setPicture(shown);
@@ -75,8 +74,7 @@ private slots:
     }
     void staysSharpAtEveryScaleFactor() {
         QFETCH(int, scale);
-        PictureImages images;
-        PictureBoxWidget widget(images, nullptr);
+        PictureBoxWidget widget(nullptr);
         widget.resize(6, 6);
         const PictureHandle shown = checkerboard(6, 6);
         widget.setPicture(shown);
@@ -96,20 +94,16 @@ private slots:
         }
     }
 
-    // A run paints nine pictures over and over: each box maps them into the
+    // A run paints nine pictures over and over: a box maps them into the
     // one image it keeps, never one image a picture, and only what it shows.
     void mapsEveryFrameIntoTheBoxsOwnImage() {
-        PictureImages images;
-        QWidget box;
-        box.resize(3, 2);
-        QWidget otherBox;
-        otherBox.resize(3, 2);
+        BoxImage box;
         const PictureHandle first = checkerboard(4, 4);
         const PictureHandle second = checkerboard(5, 5);
-        const void* const screen = images.imageFor(*first, &box).constBits();
+        const void* const screen = box.show(*first, QSize(3, 2), 1).constBits();
         for (int assignment = 0; assignment < 24; ++assignment) {
             const Picture& shown = assignment % 2 == 0 ? *second : *first;
-            const QImage& image = images.imageFor(shown, &box);
+            const QImage& image = box.show(shown, QSize(3, 2), 1);
             QCOMPARE(static_cast<const void*>(image.constBits()), screen);
             QCOMPARE(image.size(), QSize(3, 2));
             for (int y = 0; y < 2; ++y) {
@@ -118,12 +112,10 @@ private slots:
                 }
             }
         }
-        QVERIFY(static_cast<const void*>(images.imageFor(*first, &otherBox).constBits()) != screen);
     }
 
     void keepsItsPictureWhenTheCallerLetsGo() {
-        PictureImages images;
-        PictureBoxWidget widget(images, nullptr);
+        PictureBoxWidget widget(nullptr);
         widget.resize(4, 4);
         PictureHandle shown = checkerboard(4, 4);
         const Picture copy = *shown;

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// On a screen of more device pixels a picture box shows the built-in
+// drawing made for them, chosen as it paints, so a change of screen shows
+// the drawing for the new one; between the scales drawn, the next larger
+// drawing scaled down smoothly, made once.
+
+#include <QImage>
+#include <QTest>
+
+#include "frames/frame_store.h"
+#include "window/picture_box_widget.h"
+#include "window/sharp_drawings.h"
+#include "window_test_support.h"
+
+using velmora::drawingForRatio;
+using velmora::loadSharperDrawing;
+using velmora::PictureBoxWidget;
+using velmora::PictureHandle;
+using velmora::testing::boxShowing;
+using velmora::testing::framePictures;
+
+namespace {
+
+// A display box's size.
+constexpr QSize kDisplayBox(217, 209);
+
+QImage rendered(QWidget& box, qreal devicePixelRatio) {
+    QImage image((QSizeF(box.size()) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::red);
+    box.render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// The share of neighbouring rows and columns with some black in them that
+// repeat each other: about half for a picture enlarged pixel by pixel.
+double repeatedShare(const QImage& image) {
+    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    int lines = 0;
+    int repeated = 0;
+    const auto count = [&](int length, int across, auto pixelAt) {
+        for (int i = 1; i < across; ++i) {
+            bool inked = false;
+            bool same = true;
+            for (int j = 0; j < length; ++j) {
+                inked = inked || pixelAt(i, j) || pixelAt(i - 1, j);
+                same = same && pixelAt(i, j) == pixelAt(i - 1, j);
+            }
+            lines += inked ? 1 : 0;
+            repeated += inked && same ? 1 : 0;
+        }
+    };
+    count(image.width(), image.height(), [&](int row, int x) { return dark(x, row); });
+    count(image.height(), image.width(), [&](int column, int y) { return dark(column, y); });
+    return double(repeated) / lines;
+}
+
+}  // namespace
+
+class TestSharpDrawings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aBoxShowsTheDrawingMadeForItsRatio_data() {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("Picture7, the smaller oblique frame, at 2x") << "Picture7" << 2;
+        QTest::newRow("Picture9 at 2x") << "Picture9" << 2;
+        QTest::newRow("Picture12 at 3x") << "Picture12" << 3;
+        QTest::newRow("Picture2 at 3x") << "Picture2" << 3;
+    }
+    void aBoxShowsTheDrawingMadeForItsRatio() {
+        QFETCH(QString, frame);
+        QFETCH(int, scale);
+        PictureBoxWidget box(nullptr);
+        box.resize(kDisplayBox);
+        box.setPicture(framePictures().at(frame.toStdString()));
+        const QImage shown = rendered(box, scale);
+        QCOMPARE(shown, boxShowing(*loadSharperDrawing(frame.toStdString(), scale), kDisplayBox * scale));
+        QVERIFY2(repeatedShare(shown) < 0.15, qPrintable(QString::number(repeatedShare(shown))));
+    }
+
+    // The drawing is chosen as the box paints: on a move to a screen of
+    // another ratio, the next paint shows the drawing for it.
+    void aChangeOfScreenShowsTheDrawingForTheNewRatio() {
+        PictureBoxWidget box(nullptr);
+        box.resize(kDisplayBox);
+        box.setPicture(framePictures().at("Picture8"));
+        const QImage atOne = boxShowing(*framePictures().at("Picture8"), kDisplayBox);
+        const QImage atTwo = boxShowing(*loadSharperDrawing("Picture8", 2), kDisplayBox * 2);
+        QCOMPARE(rendered(box, 1), atOne);
+        QCOMPARE(rendered(box, 2), atTwo);
+        QCOMPARE(rendered(box, 1), atOne);
+        QCOMPARE(rendered(box, 2), atTwo);
+    }
+
+    // Each still image is its view's first frame at every scale.
+    void stillImagesAreTheFirstFramesAtEveryRatio_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("3") << 3.0;
+    }
+    void stillImagesAreTheFirstFramesAtEveryRatio() {
+        QFETCH(qreal, ratio);
+        const std::pair<const char*, const char*> identities[] = {
+            {"Picture4", "Picture1"}, {"Picture5", "Picture7"}, {"Picture6", "Picture10"}};
+        for (const auto& [still, first] : identities) {
+            QCOMPARE(*drawingForRatio(framePictures().at(still), ratio),
+                     *drawingForRatio(framePictures().at(first), ratio));
+        }
+    }
+
+    // Between the scales drawn: the next larger drawing, scaled down
+    // smoothly to the box's device pixels, once for the ratio.
+    void aRatioBetweenScalesIsMadeOnceFromTheNextLarger_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("size");
+        QTest::newRow("1.25") << 1.25 << 271;
+        QTest::newRow("1.5") << 1.5 << 326;
+        QTest::newRow("2.5") << 2.5 << 543;
+    }
+    void aRatioBetweenScalesIsMadeOnceFromTheNextLarger() {
+        QFETCH(qreal, ratio);
+        QFETCH(int, size);
+        const PictureHandle frame = framePictures().at("Picture9");
+        const PictureHandle drawing = drawingForRatio(frame, ratio);
+        QCOMPARE(QSize(drawing->width, drawing->height), QSize(size, size));
+        QCOMPARE(drawingForRatio(frame, ratio), drawing);
+
+        PictureBoxWidget box(nullptr);
+        box.resize(kDisplayBox);
+        box.setPicture(frame);
+        const QImage shown = rendered(box, ratio);
+        QCOMPARE(shown.copy(0, 0, size, shown.height()),
+                 boxShowing(*drawing, QSize(size, shown.height())));
+        QVERIFY2(repeatedShare(shown) < 0.15, qPrintable(QString::number(repeatedShare(shown))));
+    }
+
+    void atARatioOfOneNothingChanges() {
+        const PictureHandle frame = framePictures().at("Picture5");
+        QCOMPARE(drawingForRatio(frame, 1.0), frame);
+    }
+};
+
+QTEST_MAIN(TestSharpDrawings)
+#include "tst_sharp_drawings.moc"
