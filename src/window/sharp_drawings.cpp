@@ -17,7 +17,8 @@ namespace {
 // The smallest scale a drawing is made at that is at least `ratio`, or the
 // largest where none is.
 int sourceScaleFor(qreal ratio) {
-    const auto found = std::ranges::find_if(kSharperScales, [ratio](int scale) { return scale >= ratio; });
+    const auto found =
+        std::ranges::find_if(kSharperScales, [ratio](int scale) { return scale >= ratio; });
     return found == kSharperScales.end() ? kSharperScales.back() : *found;
 }
 
@@ -59,7 +60,8 @@ PictureHandle drawingForRatio(const PictureHandle& picture, qreal devicePixelRat
     const int scale = sourceScaleFor(devicePixelRatio);
     PictureHandle drawing = loadSharperDrawing(picture->builtInName, scale);
     if (devicePixelRatio != scale) {
-        const QSize size(qRound(picture->width * devicePixelRatio), qRound(picture->height * devicePixelRatio));
+        const QSize size(qRound(picture->width * devicePixelRatio),
+                         qRound(picture->height * devicePixelRatio));
         drawing = scaledSmoothly(*drawing, size);
     }
     return made.emplace(key, std::move(drawing)).first->second;

@@ -77,7 +77,8 @@ private slots:
         box.resize(kDisplayBox);
         box.setPicture(framePictures().at(frame.toStdString()));
         const QImage shown = rendered(box, scale);
-        QCOMPARE(shown, boxShowing(*loadSharperDrawing(frame.toStdString(), scale), kDisplayBox * scale));
+        QCOMPARE(shown,
+                 boxShowing(*loadSharperDrawing(frame.toStdString(), scale), kDisplayBox * scale));
         QVERIFY2(repeatedShare(shown) < 0.15, qPrintable(QString::number(repeatedShare(shown))));
     }
 
