@@ -19,8 +19,10 @@
 
 using velmora::contrastRatio;
 using velmora::MainWindow;
+using velmora::testing::controlOf;
 using velmora::testing::framePictures;
 using velmora::testing::onScreen;
+using velmora::testing::showActive;
 
 namespace {
 
@@ -45,12 +47,6 @@ public:
 private:
     QPalette saved_;
 };
-
-QWidget* controlOf(const MainWindow& window, const QString& name) {
-    auto* widget = window.findChild<QWidget*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
-}
 
 // The part of a control where its text is drawn: an option button's
 // caption without its circle.
@@ -82,12 +78,6 @@ constexpr const char* kCavitationNote =
     "騒音大。翼面，翼後縁からプロペラキャビテーションの発生することがある。";
 
 bool looksDark(QColor colour) { return colour.lightness() < 128; }
-
-void showActive(MainWindow& window) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
 
 }  // namespace
 
@@ -137,7 +127,7 @@ private slots:
         SchemeInUse inUse(scheme);
         MainWindow window(framePictures());
         window.label("Label3").setCaption(kCavitationNote);
-        showActive(window);
+        QVERIFY(showActive(window));
 
         const QImage ground = onScreen(&window);
         const QColor groundColour(ground.pixel(ground.width() - 1, ground.height() - 1));
@@ -157,7 +147,7 @@ private slots:
         QFETCH(bool, dark);
         SchemeInUse inUse(scheme);
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
 
         const QImage ground = onScreen(&window);
         QCOMPARE(looksDark(ground.pixel(ground.width() - 1, ground.height() - 1)), dark);
@@ -170,7 +160,7 @@ private slots:
     // Under a light scheme the window looks as the form was drawn.
     void lightSchemeKeepsTheClassicGroundAndTitle() {
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         const QImage ground = onScreen(&window);
         QCOMPARE(QColor(ground.pixel(ground.width() - 1, ground.height() - 1)),
                  QColor(192, 192, 192));
@@ -181,7 +171,7 @@ private slots:
     void aChangeOfSchemeIsFollowedWhileOpen() {
         MainWindow window(framePictures());
         window.label("Label3").setCaption(kCavitationNote);
-        showActive(window);
+        QVERIFY(showActive(window));
         {
             SchemeInUse inUse(darkScheme());
             QTest::qWait(20);

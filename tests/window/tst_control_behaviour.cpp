@@ -13,23 +13,12 @@
 
 using velmora::MainWindow;
 using velmora::testing::boxShowing;
+using velmora::testing::controlOf;
 using velmora::testing::framePictures;
 using velmora::testing::onScreen;
+using velmora::testing::showActive;
 
 namespace {
-
-template <typename Widget = QWidget>
-Widget* controlOf(const MainWindow& window, const QString& name) {
-    auto* widget = window.findChild<Widget*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
-}
-
-void showActive(MainWindow& window) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
 
 QString chosenOption(const MainWindow& window) {
     for (const char* name : {"Option1", "Option2", "Option3"}) {
@@ -75,7 +64,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, chosen);
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         controlOf(window, from)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(chosenOption(window), chosen);
@@ -92,7 +81,7 @@ private slots:
     void aClickAnywhereInTheRectangleChooses() {
         QFETCH(QString, name);
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         QWidget* option = controlOf(window, name);
         QTest::mouseClick(option, Qt::LeftButton, {},
                           QPoint(option->width() - 2, option->height() - 2));
@@ -114,7 +103,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QStringList, stops);
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         if (!chosen.isEmpty()) QTest::mouseClick(controlOf(window, chosen), Qt::LeftButton);
         controlOf(window, "Command1")->setFocus(Qt::TabFocusReason);
         QStringList visited;
@@ -139,7 +128,7 @@ private slots:
         QFETCH(QString, then);
         QFETCH(int, listIndex);
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         QListWidget* list = filledList(window);
         clickRow(list, 2);
         QCOMPARE(window.listBox("List1").ListIndex(), 2);
@@ -177,7 +166,7 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(int, listIndex);
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         filledList(window);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List1"));
@@ -188,7 +177,7 @@ private slots:
     // The row with the focus shows it, and a chosen row shows otherwise.
     void aFocusedRowLooksUnlikeAChosenOne() {
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         QListWidget* list = filledList(window);
         const QRect firstRow =
             list->visualItemRect(list->item(0)).translated(list->viewport()->pos());
@@ -212,7 +201,7 @@ private slots:
     // is hidden, and the frame goes with the focus.
     void aDisplayBoxShowsItsFocusAroundThePicture() {
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         QWidget* box = controlOf(window, "Picture5");
         const QImage still = boxShowing(*framePictures().at("Picture7"), box->size());
         QCOMPARE(onScreen(box), still);
@@ -240,7 +229,7 @@ private slots:
     void aFrameHolderIsMarkedAroundItself() {
         QFETCH(QString, name);
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         QWidget* holder = controlOf(window, name);
         const QRect around = holder->geometry().adjusted(-7, -7, 7, 7);
         const auto shownAround = [&] { return onScreen(&window).copy(around); };

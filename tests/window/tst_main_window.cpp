@@ -20,19 +20,12 @@ using velmora::Form;
 using velmora::FramePictures;
 using velmora::MainWindow;
 using velmora::testing::boxShowing;
+using velmora::testing::controlOf;
 using velmora::testing::framePictures;
 using velmora::testing::onScreen;
+using velmora::testing::showActive;
 
 namespace {
-
-template <typename Widget = QWidget>
-Widget* controlOf(const MainWindow& window, const char* name) {
-    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
-    if (widget == nullptr) {
-        qFatal("the window has no %s control %s", Widget::staticMetaObject.className(), name);
-    }
-    return widget;
-}
 
 // A window on the offscreen screen, active, with handlers that only note
 // which button was pressed.
@@ -42,12 +35,6 @@ struct PressRecorder {
         return {[this](Form&) { pressed << "cmdGo"; }, [this](Form&) { pressed << "Command1"; }};
     }
 };
-
-void showActive(MainWindow& window) {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
 
 }  // namespace
 
@@ -272,7 +259,7 @@ private slots:
         QFETCH(int, role);
         QFETCH(QColor, colour);
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         const QWidget* control = name.isEmpty() ? &window : controlOf(window, qPrintable(name));
         QCOMPARE(control->palette().color(QPalette::ColorRole(role)), colour);
         if (role == QPalette::Window) {
@@ -295,7 +282,7 @@ private slots:
     // in tab order while none is chosen; the arrow keys move within it.
     void tabVisitsEveryControlButTheLabelsInTabIndexOrder() {
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         QCOMPARE(QApplication::focusWidget(), controlOf(window, "cmdGo"));
         const QStringList expected{"List1",     "Command1",  "Option1",  "Picture4",
                                    "Picture5",  "Picture1",  "Picture2", "Picture3",
@@ -334,7 +321,7 @@ private slots:
         QFETCH(QString, pressed);
         PressRecorder recorder;
         MainWindow window(framePictures(), recorder.handlers());
-        showActive(window);
+        QVERIFY(showActive(window));
         QWidget* focused = controlOf(window, qPrintable(focus));
         focused->setFocus();
         QCOMPARE(QApplication::focusWidget(), focused);
@@ -353,7 +340,7 @@ private slots:
     void otherKeysPressNothing() {
         PressRecorder recorder;
         MainWindow window(framePictures(), recorder.handlers());
-        showActive(window);
+        QVERIFY(showActive(window));
         QTest::keyClick(controlOf(window, "List1"), Qt::Key_Return, Qt::ShiftModifier);
         QTest::keyClick(controlOf(window, "Picture5"), Qt::Key_A);
         QCOMPARE(recorder.pressed, QStringList{});
@@ -361,7 +348,7 @@ private slots:
 
     void opensWithEmptyListNoChoiceAndTheFirstFrames() {
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         QCOMPARE(controlOf<QListWidget>(window, "List1")->count(), 0);
         for (const char* option : {"Option1", "Option2", "Option3"}) {
             QVERIFY2(!controlOf<QRadioButton>(window, option)->isChecked(), option);
@@ -378,7 +365,7 @@ private slots:
 
     void choosingWithoutPressingChangesNothing() {
         MainWindow window(framePictures());
-        showActive(window);
+        QVERIFY(showActive(window));
         QTest::keyClick(controlOf(window, "cmdGo"), Qt::Key_Return);
         const QImage before = onScreen(controlOf(window, "Picture5"));
 
@@ -416,7 +403,7 @@ private slots:
             }};
         MainWindow window(framePictures(), handlers);
         windowSeen = &window;
-        showActive(window);
+        QVERIFY(showActive(window));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         auto* list = controlOf<QListWidget>(window, "List1");

@@ -16,15 +16,8 @@
 
 using velmora::MainWindow;
 using velmora::testing::CerrCapture;
+using velmora::testing::controlOf;
 using velmora::testing::framePictures;
-
-namespace {
-
-QWidget* controlOf(MainWindow& window, const char* name) {
-    return window.findChild<QWidget*>(name);
-}
-
-}  // namespace
 
 class TestMissingFont : public QObject {
     Q_OBJECT

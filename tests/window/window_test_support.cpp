@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <iostream>
 
@@ -13,6 +14,12 @@ namespace velmora::testing {
 const FramePictures& framePictures() {
     static const FramePictures pictures = loadFramePictures();
     return pictures;
+}
+
+bool showActive(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
 }
 
 QImage onScreen(const QWidget* control) {

@@ -8,14 +8,29 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <sstream>
 
 #include "frames/frame_store.h"
 #include "window/controls.h"
 
-class QWidget;
-
 namespace velmora::testing {
+
+// The control `name` of `window`, of the kind asked for; the test program
+// stops when the window has none.
+template <typename Widget = QWidget>
+Widget* controlOf(const QWidget& window, const QString& name) {
+    auto* widget = window.findChild<Widget*>(name);
+    if (widget == nullptr) {
+        qFatal("the window has no %s control %s", Widget::staticMetaObject.className(),
+               qPrintable(name));
+    }
+    return widget;
+}
+
+// Shows `window` and makes it the active one, as a click into it would;
+// false when it never becomes active.
+[[nodiscard]] bool showActive(QWidget& window);
 
 // The built-in pictures, decoded once for all the tests of a program.
 const FramePictures& framePictures();
