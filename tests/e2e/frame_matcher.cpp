@@ -8,47 +8,47 @@ namespace velmora::e2e {
 
 namespace {
 
-constexpr int kComparedPixels = FrameMatcher::kComparedWidth * FrameMatcher::kComparedHeight;
-
-// A frame matches when at most 1% of its pixels differ: enough for a line
-// drawn a pixel off, far too few for another frame of the same drawing.
-constexpr int kMatchLimit = kComparedPixels / 100;
-
 // Dark pixels of frame 1 checked before a corner is compared in full.
 constexpr std::size_t kProbes = 48;
 
-bool fits(const ScreenGrab& grab, Point origin) {
-    return origin.x >= 0 && origin.y >= 0 &&
-           origin.x + FrameMatcher::kComparedWidth <= grab.width &&
-           origin.y + FrameMatcher::kComparedHeight <= grab.height;
-}
-
 }  // namespace
 
-FrameMatcher::FrameMatcher(std::array<ScreenGrab, 3> frames) : frames_(std::move(frames)) {
+FrameMatcher::FrameMatcher(std::array<ScreenGrab, 3> frames, int scale)
+    : frames_(std::move(frames)),
+      comparedWidth_(kComparedWidth * scale),
+      comparedHeight_(kComparedHeight * scale) {
     for (const ScreenGrab& frame : frames_) {
-        if (frame.width < kComparedWidth || frame.height < kComparedHeight)
+        if (frame.width < comparedWidth_ || frame.height < comparedHeight_)
             throw std::runtime_error("frame picture smaller than the compared part");
     }
     std::vector<Point> dark;
-    for (int y = 0; y < kComparedHeight; ++y) {
-        for (int x = 0; x < kComparedWidth; ++x)
+    for (int y = 0; y < comparedHeight_; ++y) {
+        for (int x = 0; x < comparedWidth_; ++x)
             if (frames_[0].isDark(x, y)) dark.push_back({x, y});
     }
-    // A grab is a frame when it is much closer to it than the frames are to
-    // one another, so at most one frame can match it.
+    // A frame matches when at most 1% of its pixels differ: enough for a
+    // line drawn a pixel off, far too few for another frame of the same
+    // drawing. A grab is a frame when it is much closer to it than the
+    // frames are to one another, so at most one frame can match it.
+    const int comparedPixels = comparedWidth_ * comparedHeight_;
+    const int matchLimit = comparedPixels / 100;
     for (std::size_t i = 0; i < frames_.size(); ++i) {
-        int nearest = kMatchLimit * 3;
+        int nearest = matchLimit * 3;
         for (std::size_t j = 0; j < frames_.size(); ++j) {
             if (j != i)
                 nearest = std::min(nearest, mismatches(frames_[j], {0, 0}, static_cast<int>(i) + 1,
-                                                       kComparedPixels));
+                                                       comparedPixels));
         }
         limits_[i] = nearest / 3;
         if (limits_[i] == 0) throw std::runtime_error("two frame pictures are the same");
     }
     const std::size_t step = std::max<std::size_t>(1, dark.size() / kProbes);
     for (std::size_t i = 0; i < dark.size(); i += step) probes_.push_back(dark[i]);
+}
+
+bool FrameMatcher::fits(const ScreenGrab& grab, Point origin) const {
+    return origin.x >= 0 && origin.y >= 0 && origin.x + comparedWidth_ <= grab.width &&
+           origin.y + comparedHeight_ <= grab.height;
 }
 
 bool FrameMatcher::passesProbes(const ScreenGrab& grab, Point origin) const {
@@ -60,22 +60,22 @@ bool FrameMatcher::passesProbes(const ScreenGrab& grab, Point origin) const {
     return true;
 }
 
-FrameMatcher FrameMatcher::fromFiles(const std::array<std::string, 3>& paths) {
+FrameMatcher FrameMatcher::fromFiles(const std::array<std::string, 3>& paths, int scale) {
     std::array<ScreenGrab, 3> frames;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const QImage image(QString::fromStdString(paths[i]));
         if (image.isNull()) throw std::runtime_error("cannot load frame picture " + paths[i]);
         frames[i] = grabFromImage(image);
     }
-    return FrameMatcher(std::move(frames));
+    return FrameMatcher(std::move(frames), scale);
 }
 
 int FrameMatcher::mismatches(const ScreenGrab& grab, Point origin, int frame,
                              int giveUpAfter) const {
     const ScreenGrab& reference = frames_[static_cast<std::size_t>(frame - 1)];
     int count = 0;
-    for (int y = 0; y < kComparedHeight; ++y) {
-        for (int x = 0; x < kComparedWidth; ++x)
+    for (int y = 0; y < comparedHeight_; ++y) {
+        for (int x = 0; x < comparedWidth_; ++x)
             count += reference.isDark(x, y) != grab.isDark(origin.x + x, origin.y + y);
         if (count > giveUpAfter) return count;
     }

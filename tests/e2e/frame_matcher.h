@@ -27,16 +27,18 @@ struct Area {
 
 class FrameMatcher {
 public:
-    // The part of each frame that is compared: its drawing, less what a
-    // display box with a frame a few pixels wide may cut off.
+    // The part of each frame that is compared at a scale of 1: its drawing,
+    // less what a display box with a frame a few pixels wide may cut off.
     static constexpr int kComparedWidth = 205;
     static constexpr int kComparedHeight = 200;
 
-    explicit FrameMatcher(std::array<ScreenGrab, 3> frames);
+    // `scale` is the device pixel ratio the frames were drawn for; the
+    // compared part grows with it.
+    explicit FrameMatcher(std::array<ScreenGrab, 3> frames, int scale = 1);
 
     // The three frames from their picture files; throws std::runtime_error
     // naming the file that does not load.
-    static FrameMatcher fromFiles(const std::array<std::string, 3>& paths);
+    static FrameMatcher fromFiles(const std::array<std::string, 3>& paths, int scale = 1);
 
     // Where frame 1's top-left corner lies in `grab`, searching every corner
     // inside `corners`; nothing when frame 1 is nowhere to be seen.
@@ -51,7 +53,11 @@ private:
 
     bool passesProbes(const ScreenGrab& grab, Point origin) const;
 
+    bool fits(const ScreenGrab& grab, Point origin) const;
+
     std::array<ScreenGrab, 3> frames_;
+    int comparedWidth_;
+    int comparedHeight_;
     std::array<int, 3> limits_{};  // most pixels a grab may differ by and still be that frame
     std::vector<Point> probes_;    // a few dark pixels of frame 1, spread over it
 };

@@ -2,9 +2,13 @@
 // Watches Picture5 from outside the program while a run plays on it: waits
 // until the box shows frame 1, says so through a file, then grabs the box
 // over and over, notes each frame as it first appears and judges the run.
+// At `--scale 2` or 3 the window is drawn for a device pixel ratio of that
+// much: the box's place and size grow with it, and the frames are the
+// drawings made for it (Picture7@2x.bmp).
 //
 //   frame_watch --frames DIR --ready FILE (--x11 WINDOW | --weston SCRATCH_DIR)
-//               [--period MS] [--min-changes N] [--max-skips N] [--failure-picture PNG]
+//               [--scale N] [--period MS] [--min-changes N] [--max-skips N]
+//               [--failure-picture PNG]
 //
 // Exits 0 when the run passes, 1 when it does not, 2 on a usage error.
 
@@ -26,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 // Picture5 in the window's client area, and how far its picture may lie
-// from the box's corner (the box's own frame).
+// from the box's corner (the box's own frame), at a scale of 1.
 constexpr int kBoxLeft = 304, kBoxTop = 208, kBoxWidth = 217, kBoxHeight = 209;
 constexpr int kFrameSlack = 12;
 
@@ -61,14 +65,23 @@ int main(int argc, char* argv[]) {
             "usage: frame_watch --frames DIR --ready FILE (--x11 WINDOW | --weston DIR) ...\n");
         return 2;
     }
+    const int scale = args.count("--scale") ? std::atoi(args["--scale"].c_str()) : 1;
+    if (scale < 1 || scale > 3) {
+        std::fprintf(stderr, "frame_watch: --scale is 1, 2 or 3\n");
+        return 2;
+    }
     const std::string dir = args["--frames"];
+    const std::string suffix = scale == 1 ? ".bmp" : "@" + std::to_string(scale) + "x.bmp";
     const FrameMatcher matcher = FrameMatcher::fromFiles(
-        {dir + "/Picture7.bmp", dir + "/Picture8.bmp", dir + "/Picture9.bmp"});
+        {dir + "/Picture7" + suffix, dir + "/Picture8" + suffix, dir + "/Picture9" + suffix},
+        scale);
     const bool onX11 = args.count("--x11") != 0;
+    const int slack = kFrameSlack * scale;
     const std::unique_ptr<ScreenSource> source =
         onX11 ? openX11Window(std::strtoul(args["--x11"].c_str(), nullptr, 0),
-                              kBoxLeft - kFrameSlack, kBoxTop - kFrameSlack,
-                              kBoxWidth + 2 * kFrameSlack, kBoxHeight + 2 * kFrameSlack)
+                              (kBoxLeft - kFrameSlack) * scale, (kBoxTop - kFrameSlack) * scale,
+                              (kBoxWidth + 2 * kFrameSlack) * scale,
+                              (kBoxHeight + 2 * kFrameSlack) * scale)
               : openWestonScreenshots(args["--weston"]);
     const std::string failurePicture = args["--failure-picture"];
 
@@ -83,9 +96,10 @@ int main(int argc, char* argv[]) {
     std::optional<Point> origin;
     while (!origin) {
         if (Clock::now() - waitStart > kShowsFrame1Within)
-            return fail(*source, failurePicture, "Picture5 never showed Picture7's pixels");
+            return fail(*source, failurePicture,
+                        "Picture5 never showed the pixels of Picture7" + suffix);
         if (const std::optional<ScreenGrab> grab = source->grab()) {
-            const Area corners = onX11 ? Area{0, 0, 2 * kFrameSlack + 1, 2 * kFrameSlack + 1}
+            const Area corners = onX11 ? Area{0, 0, 2 * slack + 1, 2 * slack + 1}
                                        : Area{0, 0, grab->width, grab->height};
             origin = matcher.locate(*grab, corners);
         }

@@ -1,7 +1,11 @@
 # SPDX-License-Identifier: MIT
 # A user's moves on the window under X, through xdotool; sourced by the test
 # scripts and the benchmarks. Points are in the window's own pixels, from the
-# program's layout table as control_places prints it.
+# program's layout table as control_places prints it, times e2e_scale.
+
+# The program's device pixel ratio (QT_SCALE_FACTOR), by which its window's
+# pixels grow on the screen; a whole number.
+e2e_scale=1
 
 # Reads the places of the window and its controls from control_places.
 declare -A e2e_places
@@ -24,12 +28,22 @@ e2e_corner() {
     echo "$left $top"
 }
 
-# "x y" of a point in a control: `dx`, `dy` in from its top-left corner, or
-# its centre without them.
+# "x y" of a point in a control on the screen: `dx`, `dy` window pixels in
+# from its top-left corner, or its centre without them.
 e2e_point() {
     local left top width height
     read -r left top width height <<<"$(e2e_place "$1")"
-    echo "$((left + ${2:-width / 2})) $((top + ${3:-height / 2}))"
+    echo "$(((left + ${2:-width / 2}) * e2e_scale)) $(((top + ${3:-height / 2}) * e2e_scale))"
+}
+
+# "WIDTHxHEIGHT" of an X screen that holds the whole window at e2e_scale, and
+# at least the 1280 x 1024 of a scale of 1.
+e2e_screen_size() {
+    local left top width height
+    read -r left top width height <<<"$(e2e_place window)"
+    local margin=64
+    width=$((width * e2e_scale + margin)) height=$((height * e2e_scale + margin))
+    echo "$((width > 1280 ? width : 1280))x$((height > 1024 ? height : 1024))"
 }
 
 # Without a window manager nothing gives the window the keyboard: hand it
