@@ -4,10 +4,12 @@
 // between frames, the time from one to the next is what a frame costs, from
 // its assignment until it is on screen.
 //
-//   frame_cost WINDOW READY_FILE
+//   frame_cost WINDOW READY_FILE [SCALE]
 //
-// Writes READY_FILE once it watches, then prints one line "frame_ms=<ms>" for
-// each gap between two frames of the run that follows.
+// SCALE is the program's device pixel ratio (QT_SCALE_FACTOR, 1 without it),
+// by which the box's place and size grow on the screen. Writes READY_FILE
+// once it watches, then prints one line "frame_ms=<ms>" for each gap between
+// two frames of the run that follows.
 
 // Before Xlib, whose macros (Bool, Status) break the Qt headers it uses.
 #include "window/layout_table.h"
@@ -27,32 +29,40 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Picture5 within the window; a frame repaints most of it.
+// Picture5 within the window at a scale of 1; a frame repaints most of it.
 constexpr const velmora::ControlLayout& kBox = velmora::controlLayout("Picture5");
-constexpr int kBoxLeft = velmora::twipsToPixels(kBox.left);
-constexpr int kBoxTop = velmora::twipsToPixels(kBox.top);
-constexpr int kBoxWidth = velmora::twipsToPixels(kBox.width);
-constexpr int kBoxHeight = velmora::twipsToPixels(kBox.height);
 
 constexpr auto kRunStartsWithin = std::chrono::seconds(20);
 constexpr auto kQuietAfterRun = std::chrono::milliseconds(800);
 
-bool coversMostOfTheBox(const XRectangle& area) {
-    const int left = std::max<int>(area.x, kBoxLeft);
-    const int right = std::min<int>(area.x + area.width, kBoxLeft + kBoxWidth);
-    const int top = std::max<int>(area.y, kBoxTop);
-    const int bottom = std::min<int>(area.y + area.height, kBoxTop + kBoxHeight);
+struct BoxOnScreen {
+    int left, top, width, height;
+};
+
+BoxOnScreen boxAtScale(int scale) {
+    return {velmora::twipsToPixels(kBox.left) * scale, velmora::twipsToPixels(kBox.top) * scale,
+            velmora::twipsToPixels(kBox.width) * scale,
+            velmora::twipsToPixels(kBox.height) * scale};
+}
+
+bool coversMostOf(const BoxOnScreen& box, const XRectangle& area) {
+    const int left = std::max<int>(area.x, box.left);
+    const int right = std::min<int>(area.x + area.width, box.left + box.width);
+    const int top = std::max<int>(area.y, box.top);
+    const int bottom = std::min<int>(area.y + area.height, box.top + box.height);
     return right > left && bottom > top &&
-           2 * (right - left) * (bottom - top) >= kBoxWidth * kBoxHeight;
+           2 * (right - left) * (bottom - top) >= box.width * box.height;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: frame_cost WINDOW READY_FILE\n");
+    const int scale = argc == 4 ? std::atoi(argv[3]) : 1;
+    if (argc < 3 || argc > 4 || scale < 1) {
+        std::fprintf(stderr, "usage: frame_cost WINDOW READY_FILE [SCALE]\n");
         return 2;
     }
+    const BoxOnScreen box = boxAtScale(scale);
     Display* display = XOpenDisplay(nullptr);
     int damageEvent = 0, damageError = 0;
     if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
@@ -79,7 +89,7 @@ int main(int argc, char* argv[]) {
         XNextEvent(display, &event);
         if (event.type != damageEvent + XDamageNotify) continue;
         const auto& damage = reinterpret_cast<XDamageNotifyEvent&>(event);
-        if (coversMostOfTheBox(damage.area)) frames.push_back(Clock::now());
+        if (coversMostOf(box, damage.area)) frames.push_back(Clock::now());
     }
     XCloseDisplay(display);
     for (std::size_t i = 1; i < frames.size(); ++i)
