@@ -43,12 +43,22 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
         // the box is rendered into.
         const qreal ratio = painter.deviceTransform().m11();
         const PictureHandle drawing = drawingForRatio(picture_, ratio);
-        const qreal scale = drawing == picture_ ? 1.0 : ratio;
-        const QSize deviceSize(qCeil(width() * scale), qCeil(height() * scale));
-        const QImage& image = image_.show(*drawing, deviceSize, scale);
-        // Pixel for pixel, never smoothed: a picture that is not built in is
-        // enlarged as it is.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        QImage image;
+        qreal scale = 1.0;
+        if (drawing == picture_) {
+            // Pixel for pixel, never smoothed: at a ratio of 1, or a picture
+            // that is not built in, enlarged as it is.
+            image = image_.show(*drawing, size(), 1.0);
+        } else {
+            // A drawing made for the screen is grey, its bytes its grey
+            // levels: painted straight from them, with no image of the box's
+            // size kept for it.
+            scale = ratio;
+            image = QImage(drawing->pixels.data(), drawing->width, drawing->height, drawing->width,
+                           QImage::Format_Grayscale8);
+            image.setDevicePixelRatio(scale);
+        }
         painter.drawImage(QPointF(0, 0), image);
         covered = QRect(0, 0, qFloor(image.width() / scale), qFloor(image.height() / scale));
     }

@@ -45,6 +45,18 @@ PictureHandle scaledSmoothly(const Picture& drawing, QSize size) {
     return std::make_shared<const Picture>(std::move(scaled));
 }
 
+bool isGreyRamp(const std::vector<std::uint32_t>& palette) {
+    if (palette.size() != 256) {
+        return false;
+    }
+    for (int level = 0; level < 256; ++level) {
+        if (palette[static_cast<std::size_t>(level)] != qRgb(level, level, level)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 PictureHandle drawingForRatio(const PictureHandle& picture, qreal devicePixelRatio) {
@@ -59,6 +71,11 @@ PictureHandle drawingForRatio(const PictureHandle& picture, qreal devicePixelRat
     }
     const int scale = sourceScaleFor(devicePixelRatio);
     PictureHandle drawing = loadSharperDrawing(picture->builtInName, scale);
+    // Boxes paint these straight from their bytes as grey levels.
+    if (!isGreyRamp(drawing->palette)) {
+        throw ControlError(drawing->builtInName, "Picture",
+                           "the drawing at " + std::to_string(scale) + "x has no grey palette");
+    }
     if (devicePixelRatio != scale) {
         const QSize size(qRound(picture->width * devicePixelRatio),
                          qRound(picture->height * devicePixelRatio));

@@ -17,7 +17,9 @@ namespace velmora {
 // otherwise the drawing for `devicePixelRatio`, `picture.width` ×
 // `devicePixelRatio` pixels wide (rounded), made on the first call for that
 // drawing and ratio and kept for the rest of the program, so a ratio that is
-// never used costs nothing.
+// never used costs nothing. Such a drawing has the 256 greys as its
+// palette, so its bytes are its grey levels; a built-in file that has
+// another palette is a ControlError.
 PictureHandle drawingForRatio(const PictureHandle& picture, qreal devicePixelRatio);
 
 }  // namespace velmora
