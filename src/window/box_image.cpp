@@ -5,13 +5,12 @@
 
 namespace velmora {
 
-const QImage& BoxImage::show(const Picture& picture, QSize size, qreal devicePixelRatio) {
+const QImage& BoxImage::show(const Picture& picture, QSize size) {
     const int width = std::clamp(picture.width, 0, size.width());
     const int height = std::clamp(picture.height, 0, size.height());
     if (image_.width() != width || image_.height() != height) {
         image_ = QImage(width, height, QImage::Format_RGB32);
     }
-    image_.setDevicePixelRatio(devicePixelRatio);
     for (int y = 0; y < image_.height(); ++y) {
         const std::uint8_t* indices =
             picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;

@@ -14,9 +14,8 @@ namespace velmora {
 
 class BoxImage {
 public:
-    // `picture` in colours, clipped to `size` device pixels, with
-    // `devicePixelRatio` as its own: valid until the next call.
-    const QImage& show(const Picture& picture, QSize size, qreal devicePixelRatio);
+    // `picture` in colours, clipped to `size`: valid until the next call.
+    const QImage& show(const Picture& picture, QSize size);
 
 private:
     QImage image_;

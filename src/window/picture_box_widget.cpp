@@ -49,7 +49,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
         if (drawing == picture_) {
             // Pixel for pixel, never smoothed: at a ratio of 1, or a picture
             // that is not built in, enlarged as it is.
-            image = image_.show(*drawing, size(), 1.0);
+            image = image_.show(*drawing, size());
         } else {
             // A drawing made for the screen is grey, its bytes its grey
             // levels: painted straight from them, with no image of the box's

@@ -22,39 +22,31 @@ int sourceScaleFor(qreal ratio) {
     return found == kSharperScales.end() ? kSharperScales.back() : *found;
 }
 
-// The drawings are grey lines on white: scaled as grey levels and kept as
-// 8-bit pictures over a grey palette, like the built-in files.
-PictureHandle scaledSmoothly(const Picture& drawing, QSize size) {
-    QImage source(drawing.width, drawing.height, QImage::Format_RGB32);
-    for (int y = 0; y < drawing.height; ++y) {
-        auto* colours = reinterpret_cast<QRgb*>(source.scanLine(y));
-        for (int x = 0; x < drawing.width; ++x) {
-            colours[x] = drawing.colourAt(static_cast<std::size_t>(y) * drawing.width + x);
-        }
+// The 256 greys: the palette of every drawing made for more pixels, so
+// their bytes are their grey levels.
+std::vector<std::uint32_t> greyRamp() {
+    std::vector<std::uint32_t> palette;
+    for (int level = 0; level < 256; ++level) {
+        palette.push_back(qRgb(level, level, level));
     }
+    return palette;
+}
+
+// A grey drawing scaled down smoothly through 32-bit colour (Qt smooths
+// 8-bit grey by other means, to other pixels), kept as an 8-bit picture
+// over the greys like the built-in files.
+PictureHandle scaledSmoothly(const Picture& drawing, QSize size) {
+    const QImage source = QImage(drawing.pixels.data(), drawing.width, drawing.height,
+                                 drawing.width, QImage::Format_Grayscale8)
+                              .convertToFormat(QImage::Format_RGB32);
     const QImage grey = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_Grayscale8);
-    Picture scaled{grey.width(), grey.height(), {}, {}, drawing.builtInName};
-    for (int level = 0; level < 256; ++level) {
-        scaled.palette.push_back(qRgb(level, level, level));
-    }
+    Picture scaled{grey.width(), grey.height(), greyRamp(), {}, drawing.builtInName};
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* row = grey.constScanLine(y);
         scaled.pixels.insert(scaled.pixels.end(), row, row + grey.width());
     }
     return std::make_shared<const Picture>(std::move(scaled));
-}
-
-bool isGreyRamp(const std::vector<std::uint32_t>& palette) {
-    if (palette.size() != 256) {
-        return false;
-    }
-    for (int level = 0; level < 256; ++level) {
-        if (palette[static_cast<std::size_t>(level)] != qRgb(level, level, level)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -72,7 +64,7 @@ PictureHandle drawingForRatio(const PictureHandle& picture, qreal devicePixelRat
     const int scale = sourceScaleFor(devicePixelRatio);
     PictureHandle drawing = loadSharperDrawing(picture->builtInName, scale);
     // Boxes paint these straight from their bytes as grey levels.
-    if (!isGreyRamp(drawing->palette)) {
+    if (drawing->palette != greyRamp()) {
         throw ControlError(drawing->builtInName, "Picture",
                            "the drawing at " + std::to_string(scale) + "x has no grey palette");
     }

@@ -100,10 +100,10 @@ private slots:
         BoxImage box;
         const PictureHandle first = checkerboard(4, 4);
         const PictureHandle second = checkerboard(5, 5);
-        const void* const screen = box.show(*first, QSize(3, 2), 1).constBits();
+        const void* const screen = box.show(*first, QSize(3, 2)).constBits();
         for (int assignment = 0; assignment < 24; ++assignment) {
             const Picture& shown = assignment % 2 == 0 ? *second : *first;
-            const QImage& image = box.show(shown, QSize(3, 2), 1);
+            const QImage& image = box.show(shown, QSize(3, 2));
             QCOMPARE(static_cast<const void*>(image.constBits()), screen);
             QCOMPARE(image.size(), QSize(3, 2));
             for (int y = 0; y < 2; ++y) {
