@@ -42,9 +42,11 @@ const KnownMessage* knownMessage(const PlatformMessage& message) {
     return nullptr;
 }
 
-QString pluginName(const QString& text) {
+// The plugin named in Qt's message `text`, with Qt's `reason` for it.
+QString pluginFailure(const QString& text, const QString& reason) {
     static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
-    return quoted.match(text).captured(1);
+    return QStringLiteral("the Qt platform plugin \"%1\" cannot be loaded: %2")
+        .arg(quoted.match(text).captured(1), reason.simplified());
 }
 
 // Qt's Wayland client connects to WAYLAND_DISPLAY, or wayland-0, in
@@ -94,8 +96,7 @@ QString describePlatformFailure(const std::vector<PlatformMessage>& messages,
                 connectionFailure = &message;
                 break;
             case PlatformEvent::PluginNotFound:
-                reasons.append(QStringLiteral("the Qt platform plugin \"%1\" cannot be loaded: %2")
-                                   .arg(pluginName(message.text), message.text.simplified()));
+                reasons.append(pluginFailure(message.text, message.text));
                 break;
             case PlatformEvent::PluginNotLoaded:
                 if (connectionFailure != nullptr &&
@@ -108,11 +109,8 @@ QString describePlatformFailure(const std::vector<PlatformMessage>& messages,
                             : QStringLiteral("the X display (DISPLAY=%1) does not answer")
                                   .arg(environment.display));
                 } else {
-                    reasons.append(
-                        QStringLiteral("the Qt platform plugin \"%1\" cannot be loaded: %2")
-                            .arg(pluginName(message.text),
-                                 (otherReason != nullptr ? otherReason->text : message.text)
-                                     .simplified()));
+                    reasons.append(pluginFailure(
+                        message.text, otherReason != nullptr ? otherReason->text : message.text));
                 }
                 connectionFailure = nullptr;
                 otherReason = nullptr;
