@@ -33,6 +33,32 @@ private:
     std::vector<std::pair<QByteArray, PictureHandle>> files_;
 };
 
+std::span<const std::uint8_t> bytesOf(const QByteArray& data) {
+    return {reinterpret_cast<const std::uint8_t*>(data.constData()),
+            static_cast<std::size_t>(data.size())};
+}
+
+// The built-in drawing `name` decoded from its file's bytes; a BmpError
+// names the file.
+PictureHandle decodeBuiltIn(const std::string& file, std::span<const std::uint8_t> bytes,
+                            std::string_view name) {
+    try {
+        Picture picture = decodeBmp(bytes);
+        picture.builtInName = name;
+        return std::make_shared<const Picture>(std::move(picture));
+    } catch (const BmpError& error) {
+        throw BmpError(file + ": " + error.field(), error.value(), error.expected());
+    }
+}
+
+QByteArray builtInFile(const std::string& file, QResource::Compression* compression = nullptr) {
+    const QResource resource(QStringLiteral(":/frames/") + QString::fromStdString(file));
+    if (compression != nullptr) {
+        *compression = resource.compressionAlgorithm();
+    }
+    return resource.isValid() ? resource.uncompressedData() : QByteArray();
+}
+
 }  // namespace
 
 FramePictures loadFramePictures() {
@@ -41,25 +67,16 @@ FramePictures loadFramePictures() {
     std::vector<std::span<const std::uint8_t>> builtIn;
     for (std::string_view box : kPictureBoxes) {
         const std::string file = std::string(box) + ".bmp";
-        const QResource resource(QStringLiteral(":/frames/") + QString::fromStdString(file));
         // The files are built in uncompressed, so this is a view of the
         // program's own data, not a copy.
-        const QByteArray data = resource.isValid() ? resource.uncompressedData() : QByteArray();
-        const std::span<const std::uint8_t> bytes(
-            reinterpret_cast<const std::uint8_t*>(data.constData()),
-            static_cast<std::size_t>(data.size()));
-        if (resource.compressionAlgorithm() == QResource::NoCompression) {
-            builtIn.push_back(bytes);  // the program's own pages, not a copy
+        QResource::Compression compression = QResource::NoCompression;
+        const QByteArray data = builtInFile(file, &compression);
+        if (compression == QResource::NoCompression) {
+            builtIn.push_back(bytesOf(data));  // the program's own pages, not a copy
         }
         PictureHandle picture = decoded.find(data);
         if (picture == nullptr) {
-            try {
-                Picture decodedPicture = decodeBmp(bytes);
-                decodedPicture.builtInName = box;
-                picture = std::make_shared<const Picture>(std::move(decodedPicture));
-            } catch (const BmpError& error) {
-                throw BmpError(file + ": " + error.field(), error.value(), error.expected());
-            }
+            picture = decodeBuiltIn(file, bytesOf(data), box);
             decoded.add(data, picture);
         }
         pictures.emplace(box, std::move(picture));
@@ -75,17 +92,7 @@ PictureHandle loadSharperDrawing(std::string_view builtInName, int scale) {
     const std::string file = std::string(builtInName) + "@" + std::to_string(scale) + "x.bmp";
     // Built in compressed: they are read only on a screen of their scale,
     // and then once, so the copy made here is short-lived.
-    const QResource resource(QStringLiteral(":/frames/") + QString::fromStdString(file));
-    const QByteArray data = resource.isValid() ? resource.uncompressedData() : QByteArray();
-    try {
-        Picture picture =
-            decodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                static_cast<std::size_t>(data.size())));
-        picture.builtInName = builtInName;
-        return std::make_shared<const Picture>(std::move(picture));
-    } catch (const BmpError& error) {
-        throw BmpError(file + ": " + error.field(), error.value(), error.expected());
-    }
+    return decodeBuiltIn(file, bytesOf(builtInFile(file)), builtInName);
 }
 
 }  // namespace velmora
