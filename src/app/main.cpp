@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/platform_choice.h"
 #include "frames/frame_store.h"
 #include "window/platform_failure.h"
 #include "window/start_up.h"
@@ -50,6 +51,10 @@ int main(int argc, char* argv[]) {
             "set)\n",
             stderr);
         return 1;
+    }
+    const QString platform = velmora::preferredPlatform(velmora::sessionEnvironment());
+    if (!platform.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platform.toUtf8());
     }
     qtMessages = qInstallMessageHandler(platformStartMessages);
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QScrollBar>
 #include <algorithm>
 #include <utility>
 
@@ -34,13 +35,25 @@ public:
     }
 
 private:
+    // The form's controls, each named after its place in the form, then
+    // whichever scroll bar is shown.
     QList<QWidget*> readingOrder() const {
-        QList<QWidget*> controls = widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        controls.removeIf([](const QWidget* control) { return control->isWindow(); });
+        QList<QWidget*> controls;
+        QList<QWidget*> bars;
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow() || child->isHidden()) {
+                continue;
+            }
+            if (qobject_cast<QScrollBar*>(child) != nullptr) {
+                bars.append(child);
+            } else if (!child->objectName().isEmpty()) {
+                controls.append(child);
+            }
+        }
         std::ranges::stable_sort(controls, {}, [](const QWidget* control) {
             return std::pair(control->y(), control->x());
         });
-        return controls;
+        return controls + bars;
     }
 };
 

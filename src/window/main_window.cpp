@@ -15,6 +15,7 @@
 #include "window/accessibility.h"
 #include "window/command_button.h"
 #include "window/font_substitutions.h"
+#include "window/form_scroller.h"
 #include "window/label_widget.h"
 #include "window/layout_table.h"
 #include "window/list_box_widget.h"
@@ -53,11 +54,14 @@ MainWindow::MainWindow(const FramePictures& pictures, ClickHandlers handlers)
     setObjectName(toQString(kWindowSettings.caption));
     setWindowTitle(toQString(kWindowSettings.caption));
     setWindowIcon(builtInWindowIcon());
-    resize(twipsToPixels(kWindowSettings.clientWidth), twipsToPixels(kWindowSettings.clientHeight));
+    const QSize formSize(twipsToPixels(kWindowSettings.clientWidth),
+                         twipsToPixels(kWindowSettings.clientHeight));
+    resize(formSize);
     setFont(toQFont(*kWindowSettings.font));
     setAutoFillBackground(true);
 
     buildControls();
+    scroller_ = new FormScroller(*this, formSize);
     applySystemColours();
     wireClicks();
     for (const auto& [name, picture] : pictures) {
@@ -119,6 +123,7 @@ void MainWindow::buildControls() {
             widget->setFont(toQFont(*settings.font));
         }
         widget->setAutoFillBackground(settings.backColour != kNoColour);
+        widget->installEventFilter(this);
         controls_.emplace(std::string(layout.name), control);
     }
 
@@ -225,6 +230,23 @@ void MainWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.drawRect(QRectF(focusMarkAround(*focused)).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// A control the keyboard moves to is scrolled into view with its focus
+// mark; one the mouse picks is left where it is, so the view does not move
+// away from under the pointer between press and release.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto* control = qobject_cast<QWidget*>(watched);
+        if (control != nullptr && control->parentWidget() == this &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+             reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason)) {
+            scroller_->showWhole(showsOwnFocus(*control) ? control->geometry()
+                                                         : focusMarkAround(*control));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -18,6 +18,7 @@
 namespace velmora {
 
 class CommandButton;
+class FormScroller;
 class LabelWidget;
 class ListBoxWidget;
 class OptionButtonWidget;
@@ -47,7 +48,11 @@ public:
     OptionButton& optionButton(std::string_view name) override;
     PictureBox& pictureBox(std::string_view name) override;
 
+    // The view onto the form, which scrolls while the window is smaller.
+    FormScroller& scroller() const { return *scroller_; }
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +76,7 @@ private:
     ClickHandlers handlers_;
     CommandButton* cmdGo_ = nullptr;
     CommandButton* command1_ = nullptr;
+    FormScroller* scroller_ = nullptr;
     QMetaObject::Connection focusWatch_;
 };
 

@@ -2,8 +2,12 @@
 #include "window/start_up.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QStyle>
 #include <memory>
 
+#include "window/form_scroller.h"
+#include "window/opening_size.h"
 #include "window/runtime_error_report.h"
 
 namespace velmora {
@@ -16,6 +20,10 @@ int runVelmora(const std::function<FramePictures()>& loadPictures, ClickHandlers
         reportRuntimeError(describeFailure(std::current_exception(), "velmora", "Load"), nullptr);
         return kRuntimeErrorExitStatus;
     }
+    const QScreen& screen = *window->screen();
+    window->resize(openingSize(window->scroller().formSize(),
+                               {screen.geometry(), screen.availableGeometry()},
+                               window->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     window->show();
     return QApplication::exec();
 }

@@ -6,8 +6,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
+#include "window/form_scroller.h"
 #include "window/main_window.h"
 #include "window_test_support.h"
 
@@ -53,6 +55,38 @@ private slots:
                                    "Picture12", "Picture10", "Picture11", "Picture1", "Picture2",
                                    "Picture3",  "Picture7",  "Picture8",  "Picture9"};
         QCOMPARE(order, expected);
+    }
+
+    // While the window is smaller than the form, its scroll bars follow the
+    // controls, which keep their order, and the controls' extents are where
+    // the view shows them on screen; once it is large again, the bars leave.
+    void scrollBarsAreListedOnlyWhileShown() {
+        MainWindow window(framePictures());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+        const auto roles = [frame] {
+            QList<QAccessible::Role> roles;
+            for (int i = 0; i < frame->childCount(); ++i) roles << frame->child(i)->role();
+            return roles;
+        };
+        QCOMPARE(frame->childCount(), 24);
+        QVERIFY(!roles().contains(QAccessible::ScrollBar));
+
+        window.resize(400, 300);
+        window.scroller().verticalBar().setValue(150);
+        QCOMPARE(frame->childCount(), 26);
+        QCOMPARE(roles().mid(24),
+                 (QList<QAccessible::Role>{QAccessible::ScrollBar, QAccessible::ScrollBar}));
+        QCOMPARE(frame->child(0)->object()->objectName(), QStringLiteral("Label2"));
+        QCOMPARE(frame->child(23)->object()->objectName(), QStringLiteral("Picture9"));
+        const QRect cmdGo = accessibleOf(window, "cmdGo")->rect();
+        QCOMPARE(cmdGo, QRect(window.mapToGlobal(QPoint(304, 160 - 150)), QSize(217, 33)));
+
+        window.resize(900, 800);
+        QCOMPARE(frame->childCount(), 24);
+        QCOMPARE(accessibleOf(window, "cmdGo")->rect().topLeft(),
+                 window.mapToGlobal(QPoint(304, 160)));
     }
 
     void pictureBoxesAreImagesOfTheirSize_data() {

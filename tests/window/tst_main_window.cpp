@@ -45,8 +45,12 @@ private slots:
     void hasTheTwentyFourControlsAndNoOthers() {
         MainWindow window(framePictures());
         std::set<QString> names;
+        // What else the window holds, its scroll bars, stays hidden while
+        // the form fits.
         for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            names.insert(child->objectName());
+            if (!child->isHidden()) {
+                names.insert(child->objectName());
+            }
         }
         const std::set<QString> expected{
             "Picture1", "Picture2", "Picture3", "Picture4",  "Picture5",  "Picture6",

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The view onto a form larger than its window. The form keeps its layout
+// and nothing is scaled: while the window is smaller than the form, scroll
+// bars appear along its edges and the controls move under them together, as
+// a page under a viewer. Where the form fits, nothing is added and no control
+// moves.
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QScrollBar;
+class QWidget;
+
+namespace velmora {
+
+class FormScroller : public QObject {
+    Q_OBJECT
+public:
+    // Scrolls the controls of `window`, its child widgets laid out on a form
+    // of `formSize`.
+    FormScroller(QWidget& window, QSize formSize);
+
+    QSize formSize() const { return formSize_; }
+
+    // The part of the window the controls show in: all of it, less the
+    // scroll bars that are shown.
+    QRect visibleArea() const;
+
+    // The form's pixel under the window's top-left corner.
+    QPoint offset() const { return offset_; }
+
+    // Scrolls as little as it takes to show `area` of the form (in window
+    // coordinates) whole, or as much of it as fits from its top-left.
+    void showWhole(QRect area);
+
+    // The scroll bars, shown only while they are needed; screen readers list
+    // them after the controls.
+    QScrollBar& horizontalBar() const { return *horizontal_; }
+    QScrollBar& verticalBar() const { return *vertical_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitBars();
+    void scrollTo(QPoint offset);
+
+    QWidget& window_;
+    QSize formSize_;
+    QScrollBar* horizontal_;
+    QScrollBar* vertical_;
+    QWidget* corner_;
+    QPoint offset_;
+};
+
+}  // namespace velmora

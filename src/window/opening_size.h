@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// How large the window opens: the whole form where the desktop has room for
+// it, else as much as fits, title bar and frame included, with room for the
+// scroll bars that then show the rest.
+
+#include <QRect>
+#include <QSize>
+
+namespace velmora {
+
+// What the desktop leaves for a new window on one screen, in the screen's
+// logical pixels.
+struct ScreenRoom {
+    QRect screen;     // the whole screen
+    QRect available;  // its work area; the whole screen where none is known
+};
+
+// The client size to open with, for a form of `form` on `room`, with scroll
+// bars `scrollBarExtent` across.
+QSize openingSize(QSize form, const ScreenRoom& room, int scrollBarExtent);
+
+}  // namespace velmora
