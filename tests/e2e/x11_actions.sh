@@ -37,11 +37,13 @@ e2e_point() {
 }
 
 # "WIDTHxHEIGHT" of an X screen that holds the whole window at e2e_scale, and
-# at least the 1280 x 1024 of a scale of 1.
+# at least the 1280 x 1024 of a scale of 1. Without a window manager there is
+# no work area, and the window opens whole only where it leaves room for a
+# panel and a title bar (128 window pixels are more than it asks).
 e2e_screen_size() {
     local left top width height
     read -r left top width height <<<"$(e2e_place window)"
-    local margin=64
+    local margin=$((128 * e2e_scale))
     width=$((width * e2e_scale + margin)) height=$((height * e2e_scale + margin))
     echo "$((width > 1280 ? width : 1280))x$((height > 1024 ? height : 1024))"
 }
