@@ -94,3 +94,22 @@ e2e_a11y_name() {
 e2e_a11y_act() {
     e2e_a11y_call "$1" org.a11y.atspi.Action.DoAction 0 >/dev/null
 }
+
+# "x y width height" of the control at `path` on the screen, in the
+# program's own pixels (the device's over its pixel ratio).
+e2e_a11y_screen_extents() {
+    e2e_a11y_call "$1" org.a11y.atspi.Component.GetExtents 0 | tr -d '(),' | awk '{print $1, $2, $3, $4}'
+}
+
+# True when the control at `path` has the state numbered `state` in AT-SPI's
+# list (12 focused, 25 showing).
+e2e_a11y_has_state() {
+    local path=$1 state=$2 reply low high
+    reply=$(e2e_a11y_call "$path" org.a11y.atspi.Accessible.GetState) || return 1
+    read -r low high <<<"$(sed -E 's/^\(\[uint32 ([0-9]+), ([0-9]+)\],\)$/\1 \2/' <<<"$reply")"
+    if ((state < 32)); then
+        (((low >> state) & 1))
+    else
+        (((high >> (state - 32)) & 1))
+    fi
+}

@@ -72,6 +72,31 @@ e2e_start_xvfb() {
     export QT_QPA_PLATFORM=xcb
 }
 
+# Starts openbox on the current X display for at most $1 seconds, a window
+# manager that frames windows with a title bar, keeps them out of the strip a
+# dock reserves and publishes the work area and each frame's extents, as a
+# desktop's own does. One desktop, and nothing of the user's settings.
+e2e_start_openbox() {
+    local seconds=${1:-300}
+    command -v openbox >/dev/null || e2e_skip "openbox is not installed (scripts/install-deps)"
+    mkdir -p "$e2e_tmp/openbox"
+    cat >"$e2e_tmp/openbox/rc.xml" <<'XML'
+<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <desktops><number>1</number></desktops>
+</openbox_config>
+XML
+    e2e_spawn "$seconds" env XDG_CONFIG_HOME="$e2e_tmp/openbox" XDG_CACHE_HOME="$e2e_tmp/openbox" \
+        openbox --config-file "$e2e_tmp/openbox/rc.xml" 2>"$e2e_tmp/openbox.log"
+    e2e_wait_until e2e_window_manager_running ||
+        e2e_fail "openbox did not start: $(cat "$e2e_tmp/openbox.log")"
+}
+
+# True once a window manager runs on the current X display.
+e2e_window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 # Starts weston headless on a socket of its own, with screenshots open to
 # any client (--debug), and exports WAYLAND_DISPLAY.
 e2e_start_weston() {
