@@ -11,10 +11,10 @@ SessionEnvironment sessionEnvironment() {
 }
 
 QString preferredPlatform(const SessionEnvironment& session) {
-    const bool gnome = session.currentDesktop.split(u':').contains(QStringLiteral("GNOME"),
-                                                                   Qt::CaseInsensitive);
-    if (!session.platform.isEmpty() || session.sessionType != QStringLiteral("wayland") ||
-        !gnome || session.display.isEmpty()) {
+    const bool gnome =
+        session.currentDesktop.split(u':').contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
+    if (!session.platform.isEmpty() || session.sessionType != QStringLiteral("wayland") || !gnome ||
+        session.display.isEmpty()) {
         return {};
     }
     // Wayland stays behind it, should XWayland not answer.

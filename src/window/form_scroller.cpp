@@ -26,8 +26,8 @@ FormScroller::FormScroller(QWidget& window, QSize formSize)
       vertical_(new QScrollBar(Qt::Vertical, &window)),
       corner_(new QWidget(&window)) {
     corner_->setAutoFillBackground(true);
-    for (QWidget* part : {static_cast<QWidget*>(horizontal_), static_cast<QWidget*>(vertical_),
-                          corner_}) {
+    for (QWidget* part :
+         {static_cast<QWidget*>(horizontal_), static_cast<QWidget*>(vertical_), corner_}) {
         // The bars are the mouse's, and the wheel's: Tab passes over them to
         // the controls, as before.
         part->setFocusPolicy(Qt::NoFocus);

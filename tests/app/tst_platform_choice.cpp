@@ -21,19 +21,47 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("chosen");
         const QString xwaylandFirst = QStringLiteral("xcb;wayland");
-        QTest::newRow("GNOME on Wayland") << "" << "wayland" << "GNOME" << ":0" << xwaylandFirst;
-        QTest::newRow("Ubuntu's GNOME") << "" << "wayland" << "ubuntu:GNOME" << ":1"
-                                        << xwaylandFirst;
-        QTest::newRow("GNOME Classic") << "" << "wayland" << "GNOME-Classic:GNOME" << ":0"
-                                       << xwaylandFirst;
-        QTest::newRow("GNOME without XWayland") << "" << "wayland" << "GNOME" << "" << "";
-        QTest::newRow("the user's own choice") << "wayland" << "wayland" << "GNOME" << ":0"
+        QTest::newRow("GNOME on Wayland") << ""
+                                          << "wayland"
+                                          << "GNOME"
+                                          << ":0" << xwaylandFirst;
+        QTest::newRow("Ubuntu's GNOME") << ""
+                                        << "wayland"
+                                        << "ubuntu:GNOME"
+                                        << ":1" << xwaylandFirst;
+        QTest::newRow("GNOME Classic") << ""
+                                       << "wayland"
+                                       << "GNOME-Classic:GNOME"
+                                       << ":0" << xwaylandFirst;
+        QTest::newRow("GNOME without XWayland") << ""
+                                                << "wayland"
+                                                << "GNOME"
+                                                << ""
+                                                << "";
+        QTest::newRow("the user's own choice") << "wayland"
+                                               << "wayland"
+                                               << "GNOME"
+                                               << ":0"
                                                << "";
-        QTest::newRow("GNOME on X11") << "" << "x11" << "GNOME" << ":0" << "";
-        QTest::newRow("KDE on Wayland, which draws its own title bar")
-            << "" << "wayland" << "KDE" << ":0" << "";
-        QTest::newRow("no session named") << "" << "" << "" << ":0" << "";
-        QTest::newRow("a desktop only named like GNOME") << "" << "wayland" << "GNOMEish" << ":0"
+        QTest::newRow("GNOME on X11") << ""
+                                      << "x11"
+                                      << "GNOME"
+                                      << ":0"
+                                      << "";
+        QTest::newRow("KDE on Wayland, which draws its own title bar") << ""
+                                                                       << "wayland"
+                                                                       << "KDE"
+                                                                       << ":0"
+                                                                       << "";
+        QTest::newRow("no session named") << ""
+                                          << ""
+                                          << ""
+                                          << ":0"
+                                          << "";
+        QTest::newRow("a desktop only named like GNOME") << ""
+                                                         << "wayland"
+                                                         << "GNOMEish"
+                                                         << ":0"
                                                          << "";
     }
     void platformForTheSession() {

@@ -4,13 +4,14 @@
 // wheel and the keyboard bring every control into view, its focus mark
 // included, without moving one control against another.
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include "window/form_scroller.h"
 #include "window/layout_table.h"
@@ -108,8 +109,8 @@ private slots:
         QCOMPARE(view.horizontalBar().isVisible(), across);
         QCOMPARE(view.verticalBar().isVisible(), down);
         const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        QCOMPARE(view.visibleArea(), QRect(0, 0, size.width() - (down ? bar : 0),
-                                           size.height() - (across ? bar : 0)));
+        QCOMPARE(view.visibleArea(),
+                 QRect(0, 0, size.width() - (down ? bar : 0), size.height() - (across ? bar : 0)));
         // Scrolled to the far corner, the form's own corner shows there.
         view.horizontalBar().setValue(view.horizontalBar().maximum());
         view.verticalBar().setValue(view.verticalBar().maximum());
@@ -183,9 +184,8 @@ private slots:
     // pointer between press and release, and presses.
     void aClickOnAControlHalfInViewLeavesTheViewWhereItIs() {
         QStringList pressed;
-        MainWindow window(framePictures(),
-                          {[&](velmora::Form&) { pressed << "cmdGo"; },
-                           [&](velmora::Form&) { pressed << "Command1"; }});
+        MainWindow window(framePictures(), {[&](velmora::Form&) { pressed << "cmdGo"; },
+                                            [&](velmora::Form&) { pressed << "Command1"; }});
         window.resize(500, 480);
         QVERIFY(showActive(window));
         auto* command1 = controlOf(window, "Command1");
