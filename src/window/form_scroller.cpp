@@ -2,6 +2,7 @@
 #include "window/form_scroller.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -52,15 +53,23 @@ QRect FormScroller::visibleArea() const {
 void FormScroller::showWhole(QRect area) {
     const QRect onForm = area.translated(offset_);
     const QSize visible = visibleArea().size();
-    // Along each axis: far enough to show the far edge, then back to the
-    // near edge, which wins where the area is larger than the view.
-    const auto reach = [](int offset, int from, int to, int length) {
-        if (to >= offset + length) offset = to - length + 1;
-        if (from < offset) offset = from;
-        return offset;
-    };
-    horizontal_->setValue(reach(offset_.x(), onForm.left(), onForm.right(), visible.width()));
-    vertical_->setValue(reach(offset_.y(), onForm.top(), onForm.bottom(), visible.height()));
+    showAlong(*horizontal_, onForm.left(), onForm.right(), visible.width());
+    showAlong(*vertical_, onForm.top(), onForm.bottom(), visible.height());
+}
+
+// Far enough to show the far edge, then back to the near edge, which wins
+// where the area is longer than the view. Where the area shows whole at
+// the very start or end of the form, the view goes all the way there, so
+// the texts about it (the title above cmdGo, the note above the frame
+// holders) come into view with it.
+void FormScroller::showAlong(QScrollBar& bar, int from, int to, int length) {
+    const int now = bar.value();
+    int wanted = now;
+    if (to >= wanted + length) wanted = to - length + 1;
+    if (from < wanted) wanted = from;
+    if (wanted < now && to < length) wanted = bar.minimum();
+    if (wanted > now && from >= bar.maximum()) wanted = bar.maximum();
+    bar.setValue(wanted);
 }
 
 bool FormScroller::eventFilter(QObject* watched, QEvent* event) {
@@ -69,6 +78,17 @@ bool FormScroller::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Resize || event->type() == QEvent::StyleChange) {
         fitBars();
+    } else if (event->type() == QEvent::KeyPress) {
+        // Page Up and Page Down that no control took turn the view a page,
+        // as in any scrolled view, for the texts that take no focus.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier && !vertical_->isHidden() &&
+            (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+            vertical_->triggerAction(key->key() == Qt::Key_PageUp
+                                         ? QAbstractSlider::SliderPageStepSub
+                                         : QAbstractSlider::SliderPageStepAdd);
+            return true;
+        }
     } else if (event->type() == QEvent::Wheel) {
         // A turn of the wheel that no control took scrolls the view: along
         // the wheel's own axis, or across where the form fits from top to

@@ -33,8 +33,9 @@ public:
     // The form's pixel under the window's top-left corner.
     QPoint offset() const { return offset_; }
 
-    // Scrolls as little as it takes to show `area` of the form (in window
-    // coordinates) whole, or as much of it as fits from its top-left.
+    // Scrolls to show `area` of the form (in window coordinates) whole, or
+    // as much of it as fits from its top-left: as little as it takes, or on
+    // to the form's edge where the area shows whole from there.
     void showWhole(QRect area);
 
     // The scroll bars, shown only while they are needed; screen readers list
@@ -47,6 +48,7 @@ protected:
 
 private:
     void fitBars();
+    void showAlong(QScrollBar& bar, int from, int to, int length);
     void scrollTo(QPoint offset);
 
     QWidget& window_;

@@ -178,6 +178,27 @@ private slots:
         }
         QCOMPARE(hidden, QStringList{});
         QCOMPARE(onForm(window, "Picture9"), QRect(312, 640, 1, 1));
+        if (key != Qt::Key_Right) {
+            // Round to cmdGo again, with the title and the introduction
+            // above it in view.
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdGo"));
+            QCOMPARE(window.scroller().offset().y(), 0);
+        }
+    }
+
+    // Page Down and Page Up on a control that does not take them turn the
+    // view a page, down to the note that takes no focus and back.
+    void pageKeysTurnTheView() {
+        MainWindow window(framePictures());
+        window.resize(kForm.width() + kBar, 300);
+        QVERIFY(showActive(window));
+        QWidget* button = controlOf(window, "cmdGo");
+        const auto& view = window.scroller();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(button, Qt::Key_PageDown);
+        QCOMPARE(view.offset().y(), view.verticalBar().maximum());
+        QVERIFY(view.visibleArea().contains(controlOf(window, "Label5")->geometry()));
+        QTest::keyClick(button, Qt::Key_PageUp);
+        QCOMPARE(view.offset().y(), view.verticalBar().maximum() - view.visibleArea().height());
     }
 
     // A click is not a reason to move the view: the button stays under the
