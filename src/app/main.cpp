@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/click_handlers.h"
+#include "app/platform_failure.h"
+#include "app/start_up.h"
 #include "frames/frame_store.h"
-#include "window/platform_failure.h"
-#include "window/start_up.h"
 
 namespace {
 
@@ -57,5 +58,5 @@ int main(int argc, char* argv[]) {
     platformMessages.clear();
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
-    return velmora::runVelmora(velmora::loadFramePictures);
+    return velmora::runVelmora(velmora::loadFramePictures, velmora::programClickHandlers());
 }
