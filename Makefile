@@ -23,7 +23,7 @@ run: build
 	  echo "velmora: no display to open its window on; without one, run: xvfb-run -a make run" >&2; \
 	  exit 1; \
 	fi
-	@$(BUILD)/src/velmora
+	@$(BUILD)/src/app/velmora
 
 # Every test once under AddressSanitizer and UndefinedBehaviorSanitizer; the
 # quick ones also in $(PRESET) first, and valgrind there, as it cannot run a

@@ -7,14 +7,27 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "window/font_substitutions.h"
-#include "window/layout_table.h"
-#include "window/qt_text.h"
+#include "window/layout/layout_table.h"
+#include "window/layout/qt_text.h"
+#include "window/look/font_substitutions.h"
+
+namespace {
+
+// The requested families drawn by the faces the window draws them with, so
+// the label asks for the window's family and gets the window's face.
+void substituteFaces() {
+    for (const velmora::FontFace& face : velmora::kFontFaces) {
+        QFont::insertSubstitution(velmora::toQString(face.requested),
+                                  velmora::programFonts().font(face.requested, 9, false).family());
+    }
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     using velmora::twipsToPixels;
     QApplication app(argc, argv);
-    velmora::installFontSubstitutions();
+    substituteFaces();
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare"));
     window.setFixedSize(twipsToPixels(velmora::kWindowSettings.clientWidth),

@@ -11,8 +11,8 @@
 // once it watches, then prints one line "frame_ms=<ms>" for each gap between
 // two frames of the run that follows.
 
-// Before Xlib, whose macros (Bool, Status) break the Qt headers it uses.
-#include "window/layout_table.h"
+// Before Xlib, whose macros (Bool, Status) break C++ headers included after it.
+#include "window/layout/layout_table.h"
 
 // Then Xlib's own; a sort of the includes stops at this line.
 #include <X11/Xlib.h>

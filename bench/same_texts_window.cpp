@@ -13,7 +13,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "window/layout_table.h"
+#include "window/layout/layout_table.h"
+#include "window/look/font_substitutions.h"
 
 namespace {
 

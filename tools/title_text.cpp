@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "window/layout_table.h"
+#include "window/layout/layout_table.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) return 2;

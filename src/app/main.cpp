@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/click_handlers.h"
 #include "app/platform_choice.h"
+#include "app/platform_failure.h"
+#include "app/start_up.h"
 #include "frames/frame_store.h"
-#include "window/platform_failure.h"
-#include "window/start_up.h"
 
 namespace {
 
@@ -62,5 +63,5 @@ int main(int argc, char* argv[]) {
     platformMessages.clear();
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setDesktopFileName(QStringLiteral("velmora"));
-    return velmora::runVelmora(velmora::loadFramePictures);
+    return velmora::runVelmora(velmora::loadFramePictures, velmora::programClickHandlers());
 }

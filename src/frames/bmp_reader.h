@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "window/controls.h"
+#include "frames/picture.h"
 
 namespace velmora {
 

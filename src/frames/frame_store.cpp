@@ -3,6 +3,7 @@
 
 #include <QResource>
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <utility>
@@ -88,11 +89,41 @@ FramePictures loadFramePictures() {
     return pictures;
 }
 
-PictureHandle loadSharperDrawing(std::string_view builtInName, int scale) {
-    const std::string file = std::string(builtInName) + "@" + std::to_string(scale) + "x.bmp";
+std::vector<std::uint32_t> greyPalette() {
+    std::vector<std::uint32_t> palette;
+    for (std::uint32_t level = 0; level < 256; ++level) {
+        palette.push_back(0xff000000 | level << 16 | level << 8 | level);
+    }
+    return palette;
+}
+
+PictureHandle decodeSharpDrawing(const std::string& file, std::span<const std::uint8_t> bytes,
+                                 const Picture& picture, int scale) {
+    PictureHandle drawing = decodeBuiltIn(file, bytes, picture.builtInName);
+    // A box shows it in place of `picture`, at the same place, and paints
+    // it straight from its bytes as grey levels.
+    if (drawing->width != picture.width * scale) {
+        throw BmpError(file + ": width", drawing->width,
+                       std::to_string(scale) + " × " + std::to_string(picture.width));
+    }
+    if (drawing->height != picture.height * scale) {
+        throw BmpError(file + ": height", drawing->height,
+                       std::to_string(scale) + " × " + std::to_string(picture.height));
+    }
+    const std::vector<std::uint32_t> greys = greyPalette();
+    if (drawing->palette != greys) {
+        const auto differs = std::ranges::mismatch(drawing->palette, greys).in1;
+        throw BmpError(file + ": palette entry", differs - drawing->palette.begin(),
+                       "the 256 greys in order");
+    }
+    return drawing;
+}
+
+PictureHandle loadSharpDrawing(const Picture& picture, int scale) {
+    const std::string file = picture.builtInName + "@" + std::to_string(scale) + "x.bmp";
     // Built in compressed: they are read only on a screen of their scale,
     // and then once, so the copy made here is short-lived.
-    return decodeBuiltIn(file, bytesOf(builtInFile(file)), builtInName);
+    return decodeSharpDrawing(file, bytesOf(builtInFile(file)), picture, scale);
 }
 
 }  // namespace velmora

@@ -24,7 +24,7 @@ void command1_Click(Form& form, const Pause& pause) {
     // The speed comes first, whatever the view: Label3 shows its note even
     // when no view is chosen. No speed means no pause at all.
     const std::optional<std::int16_t> delayFactor = resolveSelectedSpeed(form);
-    const std::int32_t passes = std::int32_t{delayFactor.value_or(0)} * kPassesPerDelayUnit;
+    const std::int32_t passes = passesAfterFrame(delayFactor.value_or(0));
 
     const ViewEntry* view = chosenView(form);
     if (view == nullptr) {

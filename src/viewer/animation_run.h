@@ -5,13 +5,12 @@
 // view and plays its three frames eight times over on the view's display box.
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
+#include "viewer/controls.h"
 #include "viewer/pause.h"
-#include "window/controls.h"
 
 namespace velmora {
 
@@ -31,10 +30,9 @@ inline constexpr std::array<ViewEntry, 3> kViewTable{{
 inline constexpr int kCyclesPerRun = 8;
 inline constexpr std::int32_t kPassesPerDelayUnit = 100;
 
-// How long each frame of a run stays on its display box at a speed's delay
-// factor: the pause after it, as drawing a frame takes next to no time.
-constexpr std::chrono::nanoseconds framePause(std::int16_t delayFactor) {
-    return delayFactor * kPassesPerDelayUnit * kPassDuration;
+// The busy-wait passes after each frame of a run at a speed's delay factor.
+constexpr std::int32_t passesAfterFrame(std::int16_t delayFactor) {
+    return std::int32_t{delayFactor} * kPassesPerDelayUnit;
 }
 
 // Spends `passes` busy-wait passes after a frame. The program passes

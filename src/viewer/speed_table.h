@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "window/controls.h"
+#include "viewer/controls.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The committed icon: a PNG at every size of the icon theme and one SVG,
 // each showing the stack of three window pages, and the SVG drawing what the
-// largest PNG shows.
+// largest PNG shows; each PNG holds the pixels the icon's rectangles paint.
 
 #include <QImage>
 #include <QPainter>
@@ -9,6 +9,8 @@
 #include <QTest>
 #include <array>
 #include <set>
+
+#include "icon_art.h"
 
 namespace {
 
@@ -77,6 +79,30 @@ private slots:
             }
         QVERIFY2(opaque > size * size / 3, qPrintable(QString("%1 opaque pixels").arg(opaque)));
         QCOMPARE(titleBars(image), 3);
+    }
+
+    // Compressed or not, a PNG holds exactly what the icon's rectangles paint.
+    void pngHoldsThePaintedPixels_data() { pngShowsThreePages_data(); }
+    void pngHoldsThePaintedPixels() {
+        QFETCH(int, size);
+        const QImage png = QImage(iconPath(QString("velmora-%1.png").arg(size)))
+                               .convertToFormat(QImage::Format_ARGB32);
+        const velmora::drawing::IconArt art = velmora::drawing::drawIcon(size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const int index = art.at(x, y);
+                QRgb painted = 0;
+                if (index != velmora::drawing::kTransparent) {
+                    const velmora::drawing::Rgb c = velmora::drawing::kIconPalette[index];
+                    painted = qRgb(c.red, c.green, c.blue);
+                }
+                QVERIFY2(png.pixel(x, y) == painted,
+                         qPrintable(QString("PNG %1, painted %2 at (%3, %4)")
+                                        .arg(png.pixel(x, y), 0, 16)
+                                        .arg(painted, 0, 16)
+                                        .arg(x)
+                                        .arg(y)));
+            }
     }
 
     void svgDrawsTheLargestPng() {

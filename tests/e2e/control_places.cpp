@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "window/layout_table.h"
+#include "window/layout/layout_table.h"
 
 int main() {
     using namespace velmora;

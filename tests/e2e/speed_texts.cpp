@@ -11,8 +11,9 @@
 
 int main() {
     for (const velmora::SpeedEntry& speed : velmora::kSpeedTable) {
+        // A frame stays for its pause, as drawing it takes next to no time.
         const std::chrono::duration<double, std::milli> period =
-            velmora::framePause(speed.delayFactor);
+            velmora::passesAfterFrame(speed.delayFactor) * velmora::kPassDuration;
         std::printf("%.*s\t%.*s\t%.1f\n", static_cast<int>(speed.listText.size()),
                     speed.listText.data(), static_cast<int>(speed.description.size()),
                     speed.description.data(), period.count());

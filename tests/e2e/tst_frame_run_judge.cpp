@@ -18,9 +18,10 @@ Q_DECLARE_METATYPE(std::vector<SeenFrame>)
 namespace {
 
 // The slowest speed's pace, as the pace test watches it.
-constexpr double kPeriod = std::chrono::duration<double, std::milli>(
-                               velmora::framePause(velmora::kSpeedTable[0].delayFactor))
-                               .count();
+constexpr double kPeriod =
+    std::chrono::duration<double, std::milli>(
+        velmora::passesAfterFrame(velmora::kSpeedTable[0].delayFactor) * velmora::kPassDuration)
+        .count();
 
 // The still frame, then `frames` as they came, one period apart from the
 // first change on (which comes a period after the click).

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window/controls.h"
+#include "viewer/controls.h"
 
 namespace velmora::testing {
 

@@ -9,11 +9,14 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "window/form_scroller.h"
-#include "window/main_window.h"
+#include "app/click_handlers.h"
+#include "window/form/accessibility.h"
+#include "window/form/form_scroller.h"
+#include "window/form/main_window.h"
 #include "window_test_support.h"
 
 using velmora::MainWindow;
+using velmora::programClickHandlers;
 using velmora::testing::framePictures;
 
 namespace {
@@ -29,9 +32,12 @@ QAccessibleInterface* accessibleOf(const MainWindow& window, const char* name) {
 class TestAccessibility : public QObject {
     Q_OBJECT
 
+    // As the program has them from start-up.
+    const velmora::AccessibleInterfaces accessible_{MainWindow::staticMetaObject};
+
 private slots:
     void theWindowIsAFrameNamedVelmora() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
         QCOMPARE(frame->role(), QAccessible::Window);
         QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("velmora"));
@@ -40,7 +46,7 @@ private slots:
     // Top to bottom, then left to right: the title first, the frame holders
     // along the foot of the window last.
     void controlsComeInReadingOrder() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
         QStringList order;
         for (int i = 0; i < frame->childCount(); ++i) {
@@ -61,7 +67,7 @@ private slots:
     // controls, which keep their order, and the controls' extents are where
     // the view shows them on screen; once it is large again, the bars leave.
     void scrollBarsAreListedOnlyWhileShown() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
@@ -104,7 +110,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         QFETCH(QSize, size);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QAccessibleInterface* box = accessibleOf(window, qPrintable(name));
@@ -120,7 +126,7 @@ private slots:
     }
 
     void labelsOfferTheirText() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QAccessibleTextInterface* title = accessibleOf(window, "Label2")->textInterface();
         QVERIFY(title != nullptr);
         QCOMPARE(title->characterCount(), 12);
@@ -139,7 +145,7 @@ private slots:
     // Qt 6.4 offers a list's selection to screen readers as the table's
     // selected rows and the item's selected state.
     void theChosenSpeedIsSelectedForScreenReaders() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClick(&window, Qt::Key_Return);

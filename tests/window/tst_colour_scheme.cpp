@@ -13,12 +13,14 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "window/main_window.h"
-#include "window/system_colours.h"
+#include "app/click_handlers.h"
+#include "window/form/main_window.h"
+#include "window/look/system_colours.h"
 #include "window_test_support.h"
 
 using velmora::contrastRatio;
 using velmora::MainWindow;
+using velmora::programClickHandlers;
 using velmora::testing::controlOf;
 using velmora::testing::framePictures;
 using velmora::testing::onScreen;
@@ -125,7 +127,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(double, minimum);
         SchemeInUse inUse(scheme);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         window.label("Label3").setCaption(kCavitationNote);
         QVERIFY(showActive(window));
 
@@ -146,7 +148,7 @@ private slots:
         QFETCH(QPalette, scheme);
         QFETCH(bool, dark);
         SchemeInUse inUse(scheme);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
 
         const QImage ground = onScreen(&window);
@@ -159,7 +161,7 @@ private slots:
 
     // Under a light scheme the window looks as the form was drawn.
     void lightSchemeKeepsTheClassicGroundAndTitle() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         const QImage ground = onScreen(&window);
         QCOMPARE(QColor(ground.pixel(ground.width() - 1, ground.height() - 1)),
@@ -169,7 +171,7 @@ private slots:
     }
 
     void aChangeOfSchemeIsFollowedWhileOpen() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         window.label("Label3").setCaption(kCavitationNote);
         QVERIFY(showActive(window));
         {

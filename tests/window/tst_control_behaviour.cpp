@@ -8,10 +8,12 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "window/main_window.h"
+#include "app/click_handlers.h"
+#include "window/form/main_window.h"
 #include "window_test_support.h"
 
 using velmora::MainWindow;
+using velmora::programClickHandlers;
 using velmora::testing::boxShowing;
 using velmora::testing::controlOf;
 using velmora::testing::framePictures;
@@ -63,7 +65,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(int, key);
         QFETCH(QString, chosen);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         controlOf(window, from)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -80,7 +82,7 @@ private slots:
     }
     void aClickAnywhereInTheRectangleChooses() {
         QFETCH(QString, name);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         QWidget* option = controlOf(window, name);
         QTest::mouseClick(option, Qt::LeftButton, {},
@@ -102,7 +104,7 @@ private slots:
     void tabReachesTheChosenOption() {
         QFETCH(QString, chosen);
         QFETCH(QStringList, stops);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         if (!chosen.isEmpty()) QTest::mouseClick(controlOf(window, chosen), Qt::LeftButton);
         controlOf(window, "Command1")->setFocus(Qt::TabFocusReason);
@@ -127,7 +129,7 @@ private slots:
     void listKeepsItsChoice() {
         QFETCH(QString, then);
         QFETCH(int, listIndex);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         QListWidget* list = filledList(window);
         clickRow(list, 2);
@@ -165,7 +167,7 @@ private slots:
     void listIsChosenFromByTheKeys() {
         QFETCH(QList<int>, keys);
         QFETCH(int, listIndex);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         filledList(window);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -176,7 +178,7 @@ private slots:
 
     // The row with the focus shows it, and a chosen row shows otherwise.
     void aFocusedRowLooksUnlikeAChosenOne() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         QListWidget* list = filledList(window);
         const QRect firstRow =
@@ -200,7 +202,7 @@ private slots:
     // A display box frames itself on its white margin: none of the picture
     // is hidden, and the frame goes with the focus.
     void aDisplayBoxShowsItsFocusAroundThePicture() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         QWidget* box = controlOf(window, "Picture5");
         const QImage still = boxShowing(*framePictures().at("Picture7"), box->size());
@@ -228,7 +230,7 @@ private slots:
     }
     void aFrameHolderIsMarkedAroundItself() {
         QFETCH(QString, name);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         QWidget* holder = controlOf(window, name);
         const QRect around = holder->geometry().adjusted(-7, -7, 7, 7);

@@ -13,15 +13,16 @@
 #include <QTest>
 #include <QWindow>
 
-#include "window/form_scroller.h"
-#include "window/layout_table.h"
-#include "window/main_window.h"
-#include "window/opening_size.h"
+#include "app/click_handlers.h"
+#include "window/form/form_scroller.h"
+#include "window/form/main_window.h"
+#include "window/form/opening_size.h"
 #include "window_test_support.h"
 
 using velmora::FormScroller;
 using velmora::MainWindow;
 using velmora::openingSize;
+using velmora::programClickHandlers;
 using velmora::ScreenRoom;
 using velmora::testing::boxShowing;
 using velmora::testing::controlOf;
@@ -102,7 +103,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, across);
         QFETCH(bool, down);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         window.resize(size);
         QVERIFY(showActive(window));
         const FormScroller& view = window.scroller();
@@ -123,7 +124,7 @@ private slots:
     // The wheel, over a control that does not take it, moves the view down
     // to the note at the foot of the form, and moves every control alike.
     void theWheelBringsTheNoteIntoView() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         window.resize(kForm.width() + kBar, 320);
         QVERIFY(showActive(window));
         const QRect visible = window.scroller().visibleArea();
@@ -158,7 +159,7 @@ private slots:
     void theKeyboardBringsTheFocusIntoView() {
         QFETCH(int, key);
         QFETCH(int, stops);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         window.resize(300, 240);
         QVERIFY(showActive(window));
         if (key == Qt::Key_Right) {
@@ -189,7 +190,7 @@ private slots:
     // Page Down and Page Up on a control that does not take them turn the
     // view a page, down to the note that takes no focus and back.
     void pageKeysTurnTheView() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         window.resize(kForm.width() + kBar, 300);
         QVERIFY(showActive(window));
         QWidget* button = controlOf(window, "cmdGo");
@@ -219,7 +220,7 @@ private slots:
     // A frame assigned to a display box half out of view is on screen, as
     // far as it shows, when the assignment returns.
     void aFrameReachesTheScreenWhileItsBoxIsHalfInView() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         window.resize(420, 560);
         QVERIFY(showActive(window));
         window.scroller().verticalBar().setValue(100);

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "viewer/speed_table.h"
-#include "window/font_substitutions.h"
-#include "window/layout_table.h"
-#include "window/qt_text.h"
+#include "window/layout/layout_table.h"
+#include "window/layout/qt_text.h"
+#include "window/look/font_substitutions.h"
 
 using namespace velmora;
 
@@ -41,7 +41,7 @@ private slots:
     void everyCharacterIsInItsFace() {
         QFETCH(QString, text);
         QFETCH(const ControlFont*, font);
-        const QFont drawing = resolvedFont(font->family, font->points, font->bold);
+        const QFont drawing = programFonts().font(font->family, font->points, font->bold);
         QVERIFY(drawing.styleStrategy() & QFont::NoFontMerging);
         const QRawFont face = QRawFont::fromFont(drawing);
         QVERIFY(face.isValid());

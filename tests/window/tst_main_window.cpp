@@ -10,15 +10,17 @@
 #include <QTest>
 #include <set>
 
+#include "app/click_handlers.h"
 #include "frames/frame_store.h"
 #include "viewer/animation_run.h"
-#include "window/main_window.h"
+#include "window/form/main_window.h"
 #include "window_test_support.h"
 
 using velmora::ClickHandlers;
 using velmora::Form;
 using velmora::FramePictures;
 using velmora::MainWindow;
+using velmora::programClickHandlers;
 using velmora::testing::boxShowing;
 using velmora::testing::controlOf;
 using velmora::testing::framePictures;
@@ -43,7 +45,7 @@ class TestMainWindow : public QObject {
 
 private slots:
     void hasTheTwentyFourControlsAndNoOthers() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         std::set<QString> names;
         // What else the window holds, its scroll bars, stays hidden while
         // the form fits.
@@ -61,7 +63,7 @@ private slots:
     }
 
     void windowIsCaptionedAndSized() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QCOMPARE(window.windowTitle(), QStringLiteral("velmora"));
         QCOMPARE(window.size(), QSize(830, 734));
         QVERIFY(window.minimumSize().width() < 830);  // resizable
@@ -100,7 +102,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, kind);
         QFETCH(QRect, geometry);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QWidget* control = controlOf(window, qPrintable(name));
         QVERIFY2(control->inherits(qPrintable(kind)), control->metaObject()->className());
         QCOMPARE(control->geometry(), geometry);
@@ -134,7 +136,7 @@ private slots:
     void captionsAreTheFormsOwn() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QWidget* control = controlOf(window, qPrintable(name));
         const auto* button = qobject_cast<QAbstractButton*>(control);
         const QString shown =
@@ -144,7 +146,7 @@ private slots:
     }
 
     void introductionAndNoteHaveTheirLengths() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         const QString introduction = controlOf<QLabel>(window, "Label4")->text();
         const QString note = controlOf<QLabel>(window, "Label5")->text();
         QCOMPARE(introduction.toStdU32String().size(), 247u);
@@ -166,7 +168,7 @@ private slots:
     void controlsWithoutCaptionsAreNamedForScreenReaders() {
         QFETCH(QString, name);
         QFETCH(QString, accessibleName);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QCOMPARE(controlOf(window, qPrintable(name))->accessibleName(), accessibleName);
     }
 
@@ -180,7 +182,7 @@ private slots:
     }
     void labelsWrapWithinTheirRectangles() {
         QFETCH(QString, name);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         auto* label = controlOf<QLabel>(window, qPrintable(name));
         if (name == "Label3") {
             window.label("Label3").setCaption(
@@ -196,7 +198,7 @@ private slots:
     }
 
     void command1sCaptionWrapsInsideItsButton() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         auto* button = controlOf<QPushButton>(window, "Command1");
         const QRect face = button->rect().adjusted(4, 4, -4, -4);
         const QRect needed = button->fontMetrics().boundingRect(
@@ -239,7 +241,7 @@ private slots:
         QFETCH(int, points);
         QFETCH(bool, bold);
         QFETCH(QString, face);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         const QFont font = controlOf(window, qPrintable(name))->font();
         QCOMPARE(font.family(), face);
         QCOMPARE(font.pointSize(), points);
@@ -262,7 +264,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, role);
         QFETCH(QColor, colour);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         const QWidget* control = name.isEmpty() ? &window : controlOf(window, qPrintable(name));
         QCOMPARE(control->palette().color(QPalette::ColorRole(role)), colour);
@@ -275,7 +277,7 @@ private slots:
 
     // The highlight, darkened just enough to read on the silver ground.
     void label3IsWrittenInTheHighlightsHue() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         const QColor text = controlOf(window, "Label3")->palette().color(QPalette::WindowText);
         const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
         QVERIFY(std::abs(text.hslHue() - highlight.hslHue()) <= 2);
@@ -285,7 +287,7 @@ private slots:
     // The option buttons are one group and so one stop for Tab, the first
     // in tab order while none is chosen; the arrow keys move within it.
     void tabVisitsEveryControlButTheLabelsInTabIndexOrder() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         QCOMPARE(QApplication::focusWidget(), controlOf(window, "cmdGo"));
         const QStringList expected{"List1",     "Command1",  "Option1",  "Picture4",
@@ -351,7 +353,7 @@ private slots:
     }
 
     void opensWithEmptyListNoChoiceAndTheFirstFrames() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         QCOMPARE(controlOf<QListWidget>(window, "List1")->count(), 0);
         for (const char* option : {"Option1", "Option2", "Option3"}) {
@@ -368,7 +370,7 @@ private slots:
     }
 
     void choosingWithoutPressingChangesNothing() {
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         QTest::keyClick(controlOf(window, "cmdGo"), Qt::Key_Return);
         const QImage before = onScreen(controlOf(window, "Picture5"));
@@ -393,7 +395,7 @@ private slots:
         std::vector<std::int32_t> pauses;
         MainWindow* windowSeen = nullptr;
         const ClickHandlers handlers{
-            velmora::programClickHandlers().cmdGo, [&](Form& form) {
+            programClickHandlers().cmdGo, [&](Form& form) {
                 velmora::command1_Click(form, [&](std::int32_t passes) {
                     pauses.push_back(passes);
                     const QImage shown = onScreen(controlOf(*windowSeen, "Picture5"));

@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/click_handlers.h"
 #include "viewer/speed_table.h"
-#include "window/main_window.h"
-#include "window/qt_text.h"
+#include "window/form/main_window.h"
+#include "window/layout/qt_text.h"
 #include "window_test_support.h"
 
 using velmora::MainWindow;
+using velmora::programClickHandlers;
 using velmora::testing::CerrCapture;
 using velmora::testing::controlOf;
 using velmora::testing::framePictures;
@@ -28,8 +30,8 @@ private slots:
         const QString hidden = qEnvironmentVariable("VELMORA_HIDDEN_FACE");
         QVERIFY2(!hidden.isEmpty(), "run with VELMORA_HIDDEN_FACE and its fontconfig fixture");
         CerrCapture cerr;
-        { MainWindow first(framePictures()); }
-        MainWindow second(framePictures());
+        { MainWindow first(framePictures(), programClickHandlers()); }
+        MainWindow second(framePictures(), programClickHandlers());
         const QStringList lines =
             QString::fromStdString(cerr.text()).split(u'\n', Qt::SkipEmptyParts);
         if (hidden == "Reggae One") {
@@ -66,7 +68,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(bool, oneLine);
-        MainWindow window(framePictures());
+        MainWindow window(framePictures(), programClickHandlers());
         QWidget* control = window.findChild<QWidget*>(name);
         QVERIFY(control != nullptr);
         QVERIFY(QFontInfo(control->font()).family() != qEnvironmentVariable("VELMORA_HIDDEN_FACE"));

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "window/box_image.h"
-#include "window/picture_box_widget.h"
+#include "window/screen/box_image.h"
+#include "window/widgets/picture_box_widget.h"
 #include "window_test_support.h"
 
 using velmora::BoxImage;
@@ -59,7 +59,8 @@ private slots:
     void drawsUnscaledFromTheTopLeftClippedToTheBox() {
         QFETCH(QSize, picture);
         QFETCH(QSize, box);
-        PictureBoxWidget widget(nullptr);
+        velmora::PictureBoxShared shared;
+        PictureBoxWidget widget(nullptr, shared);
         widget.resize(box);
         const PictureHandle shown = checkerboard(picture.width(), picture.height());
         widget.setPicture(shown);
@@ -74,7 +75,8 @@ private slots:
     }
     void staysSharpAtEveryScaleFactor() {
         QFETCH(int, scale);
-        PictureBoxWidget widget(nullptr);
+        velmora::PictureBoxShared shared;
+        PictureBoxWidget widget(nullptr, shared);
         widget.resize(6, 6);
         const PictureHandle shown = checkerboard(6, 6);
         widget.setPicture(shown);
@@ -115,7 +117,8 @@ private slots:
     }
 
     void keepsItsPictureWhenTheCallerLetsGo() {
-        PictureBoxWidget widget(nullptr);
+        velmora::PictureBoxShared shared;
+        PictureBoxWidget widget(nullptr, shared);
         widget.resize(4, 4);
         PictureHandle shown = checkerboard(4, 4);
         const Picture copy = *shown;

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <vector>
 
-#include "window/platform_failure.h"
+#include "app/platform_failure.h"
 
 using velmora::describePlatformFailure;
 using velmora::DisplayEnvironment;

@@ -8,10 +8,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/click_handlers.h"
+#include "app/start_up.h"
 #include "frames/bmp_reader.h"
 #include "frames/frame_store.h"
-#include "window/main_window.h"
-#include "window/start_up.h"
+#include "window/form/main_window.h"
 #include "window_test_support.h"
 
 using velmora::ClickHandler;
@@ -108,11 +109,13 @@ private slots:
     void aFrameThatDoesNotDecodeEndsTheProgramBeforeTheWindowShows() {
         DialogReader dialog;
         CerrCapture cerr;
-        const int status = velmora::runVelmora([]() -> FramePictures {
-            const std::vector<std::uint8_t> notABitmap{'B', 'X', 0, 0};
-            return {{"Picture7",
-                     std::make_shared<const velmora::Picture>(velmora::decodeBmp(notABitmap))}};
-        });
+        const int status = velmora::runVelmora(
+            []() -> FramePictures {
+                const std::vector<std::uint8_t> notABitmap{'B', 'X', 0, 0};
+                return {{"Picture7",
+                         std::make_shared<const velmora::Picture>(velmora::decodeBmp(notABitmap))}};
+            },
+            velmora::programClickHandlers());
         QCOMPARE(status, 1);
         QVERIFY(dialog.seen);
         QCOMPARE(dialog.title, QStringLiteral("velmora"));
@@ -131,7 +134,8 @@ private slots:
             }
         });
         closer.start(50);
-        QCOMPARE(velmora::runVelmora(velmora::loadFramePictures), 0);
+        QCOMPARE(velmora::runVelmora(velmora::loadFramePictures, velmora::programClickHandlers()),
+                 0);
     }
 };
 

@@ -7,13 +7,13 @@
 #include <QImage>
 #include <QTest>
 
+#include "frames/bmp_reader.h"
 #include "frames/frame_store.h"
-#include "window/picture_box_widget.h"
-#include "window/sharp_drawings.h"
+#include "window/screen/sharp_drawings.h"
+#include "window/widgets/picture_box_widget.h"
 #include "window_test_support.h"
 
-using velmora::drawingForRatio;
-using velmora::loadSharperDrawing;
+using velmora::loadSharpDrawing;
 using velmora::PictureBoxWidget;
 using velmora::PictureHandle;
 using velmora::testing::boxShowing;
@@ -73,23 +73,27 @@ private slots:
     void aBoxShowsTheDrawingMadeForItsRatio() {
         QFETCH(QString, frame);
         QFETCH(int, scale);
-        PictureBoxWidget box(nullptr);
+        velmora::PictureBoxShared shared;
+        PictureBoxWidget box(nullptr, shared);
         box.resize(kDisplayBox);
         box.setPicture(framePictures().at(frame.toStdString()));
         const QImage shown = rendered(box, scale);
         QCOMPARE(shown,
-                 boxShowing(*loadSharperDrawing(frame.toStdString(), scale), kDisplayBox * scale));
+                 boxShowing(*loadSharpDrawing(*framePictures().at(frame.toStdString()), scale),
+                            kDisplayBox * scale));
         QVERIFY2(repeatedShare(shown) < 0.15, qPrintable(QString::number(repeatedShare(shown))));
     }
 
     // The drawing is chosen as the box paints: on a move to a screen of
     // another ratio, the next paint shows the drawing for it.
     void aChangeOfScreenShowsTheDrawingForTheNewRatio() {
-        PictureBoxWidget box(nullptr);
+        velmora::PictureBoxShared shared;
+        PictureBoxWidget box(nullptr, shared);
         box.resize(kDisplayBox);
         box.setPicture(framePictures().at("Picture8"));
         const QImage atOne = boxShowing(*framePictures().at("Picture8"), kDisplayBox);
-        const QImage atTwo = boxShowing(*loadSharperDrawing("Picture8", 2), kDisplayBox * 2);
+        const QImage atTwo =
+            boxShowing(*loadSharpDrawing(*framePictures().at("Picture8"), 2), kDisplayBox * 2);
         QCOMPARE(rendered(box, 1), atOne);
         QCOMPARE(rendered(box, 2), atTwo);
         QCOMPARE(rendered(box, 1), atOne);
@@ -107,9 +111,10 @@ private slots:
         QFETCH(qreal, ratio);
         const std::pair<const char*, const char*> identities[] = {
             {"Picture4", "Picture1"}, {"Picture5", "Picture7"}, {"Picture6", "Picture10"}};
+        velmora::SharpDrawings drawings;
         for (const auto& [still, first] : identities) {
-            QCOMPARE(*drawingForRatio(framePictures().at(still), ratio),
-                     *drawingForRatio(framePictures().at(first), ratio));
+            QCOMPARE(*drawings.forRatio(framePictures().at(still), ratio),
+                     *drawings.forRatio(framePictures().at(first), ratio));
         }
     }
 
@@ -126,11 +131,13 @@ private slots:
         QFETCH(qreal, ratio);
         QFETCH(int, size);
         const PictureHandle frame = framePictures().at("Picture9");
-        const PictureHandle drawing = drawingForRatio(frame, ratio);
+        velmora::SharpDrawings drawings;
+        const PictureHandle drawing = drawings.forRatio(frame, ratio);
         QCOMPARE(QSize(drawing->width, drawing->height), QSize(size, size));
-        QCOMPARE(drawingForRatio(frame, ratio), drawing);
+        QCOMPARE(drawings.forRatio(frame, ratio), drawing);
 
-        PictureBoxWidget box(nullptr);
+        velmora::PictureBoxShared shared;
+        PictureBoxWidget box(nullptr, shared);
         box.resize(kDisplayBox);
         box.setPicture(frame);
         const QImage shown = rendered(box, ratio);
@@ -139,9 +146,41 @@ private slots:
         QVERIFY2(repeatedShare(shown) < 0.15, qPrintable(QString::number(repeatedShare(shown))));
     }
 
+    // A built-in file that does not load is told, once, and the box shows
+    // the picture it has, enlarged as any other; painting never throws.
+    void aSharpDrawingThatDoesNotLoadLeavesThePictureEnlarged() {
+        int loads = 0;
+        velmora::PictureBoxShared shared{
+            velmora::SharpDrawings([&loads](const velmora::Picture&, int) -> PictureHandle {
+                ++loads;
+                throw velmora::BmpError("Picture9@2x.bmp: palette entry", 1,
+                                        "the 256 greys in order");
+            }),
+            {}};
+        PictureBoxWidget box(nullptr, shared);
+        box.resize(kDisplayBox);
+        box.setPicture(framePictures().at("Picture9"));
+        velmora::Picture plain = *framePictures().at("Picture9");
+        plain.builtInName.clear();
+        velmora::PictureBoxShared plainShared;
+        PictureBoxWidget plainBox(nullptr, plainShared);
+        plainBox.resize(kDisplayBox);
+        plainBox.setPicture(std::make_shared<const velmora::Picture>(plain));
+
+        velmora::testing::CerrCapture cerr;
+        QImage shown;
+        QVERIFY_THROWS_NO_EXCEPTION(shown = rendered(box, 2));
+        QCOMPARE(shown, rendered(plainBox, 2));
+        QCOMPARE(rendered(box, 2), shown);
+        QCOMPARE(loads, 1);
+        QCOMPARE(QString::fromStdString(cerr.text()),
+                 QStringLiteral("velmora: Picture9@2x.bmp: palette entry is 1, expected the 256 "
+                                "greys in order\n"));
+    }
+
     void atARatioOfOneNothingChanges() {
         const PictureHandle frame = framePictures().at("Picture5");
-        QCOMPARE(drawingForRatio(frame, 1.0), frame);
+        QCOMPARE(velmora::SharpDrawings().forRatio(frame, 1.0), frame);
     }
 };
 

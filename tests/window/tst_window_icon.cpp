@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "window/window_icon.h"
+#include "window/look/window_icon.h"
 
 class TestWindowIcon : public QObject {
     Q_OBJECT

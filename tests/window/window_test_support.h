@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "frames/frame_store.h"
-#include "window/controls.h"
+#include "viewer/controls.h"
 
 namespace velmora::testing {
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A PNG of 8-bit RGBA pixels for the desktop's icon. The image data goes in
-// stored (uncompressed) deflate blocks, so no compressor is needed.
+// A PNG of 8-bit RGBA pixels for the desktop's icon, compressed by Qt.
 
 #include "byte_writer.h"
 #include "icon_art.h"

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "app/platform_failure.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <array>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+enum class PlatformEvent {
+    PluginNotFound,
+    PluginNotLoaded,
+    XDisplayUnreachable,
+    WaylandUnreachable
+};
+
+struct KnownMessage {
+    std::string_view category;
+    std::string_view start;
+    PlatformEvent event;
+};
+
+// What Qt 6 writes while it tries a platform plugin.
+constexpr std::array<KnownMessage, 4> kKnownMessages{{
+    {"qt.qpa.plugin", "Could not find the Qt platform plugin", PlatformEvent::PluginNotFound},
+    {"qt.qpa.plugin", "Could not load the Qt platform plugin", PlatformEvent::PluginNotLoaded},
+    {"qt.qpa.xcb", "could not connect to display", PlatformEvent::XDisplayUnreachable},
+    {"", "Failed to create wl_display", PlatformEvent::WaylandUnreachable},
+}};
+
+const KnownMessage* knownMessage(const PlatformMessage& message) {
+    for (const KnownMessage& known : kKnownMessages) {
+        if (message.category == QLatin1StringView(known.category.data(), known.category.size()) &&
+            message.text.startsWith(QLatin1StringView(known.start.data(), known.start.size()))) {
+            return &known;
+        }
+    }
+    return nullptr;
+}
+
+// The plugin named in Qt's message `text`, with Qt's `reason` for it.
+QString pluginFailure(const QString& text, const QString& reason) {
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+    return QStringLiteral("the Qt platform plugin \"%1\" cannot be loaded: %2")
+        .arg(quoted.match(text).captured(1), reason.simplified());
+}
+
+// Qt's Wayland client connects to WAYLAND_DISPLAY, or wayland-0, in
+// XDG_RUNTIME_DIR unless the name is a path of its own.
+QString waylandReason(const DisplayEnvironment& environment, const QString& qtReason) {
+    const QString name = environment.waylandDisplay.isEmpty() ? QStringLiteral("wayland-0")
+                                                              : environment.waylandDisplay;
+    const QString socket = name.startsWith(u'/') ? name : environment.runtimeDir + u'/' + name;
+    const QString variable =
+        environment.waylandDisplay.isEmpty()
+            ? QStringLiteral("WAYLAND_DISPLAY is not set")
+            : QStringLiteral("WAYLAND_DISPLAY=%1").arg(environment.waylandDisplay);
+    if (!QFileInfo::exists(socket)) {
+        return QStringLiteral("there is no Wayland socket %1 (%2)").arg(socket, variable);
+    }
+    return QStringLiteral("the Wayland display (%1) does not answer: %2")
+        .arg(variable, qtReason.simplified());
+}
+
+}  // namespace
+
+bool isPlatformMessage(const PlatformMessage& message) {
+    return message.category.startsWith(QLatin1StringView("qt.qpa")) ||
+           knownMessage(message) != nullptr;
+}
+
+DisplayEnvironment displayEnvironment() {
+    return {qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+            qEnvironmentVariable("XDG_RUNTIME_DIR")};
+}
+
+QString describePlatformFailure(const std::vector<PlatformMessage>& messages,
+                                const DisplayEnvironment& environment) {
+    QStringList reasons;
+    // What went wrong inside the plugin Qt is trying, until Qt gives it up.
+    const PlatformMessage* connectionFailure = nullptr;
+    const PlatformMessage* otherReason = nullptr;
+    for (const PlatformMessage& message : messages) {
+        const KnownMessage* known = knownMessage(message);
+        if (known == nullptr) {
+            if (message.category.startsWith(QLatin1StringView("qt.qpa"))) otherReason = &message;
+            continue;
+        }
+        switch (known->event) {
+            case PlatformEvent::XDisplayUnreachable:
+            case PlatformEvent::WaylandUnreachable:
+                connectionFailure = &message;
+                break;
+            case PlatformEvent::PluginNotFound:
+                reasons.append(pluginFailure(message.text, message.text));
+                break;
+            case PlatformEvent::PluginNotLoaded:
+                if (connectionFailure != nullptr &&
+                    knownMessage(*connectionFailure)->event == PlatformEvent::WaylandUnreachable) {
+                    reasons.append(waylandReason(environment, connectionFailure->text));
+                } else if (connectionFailure != nullptr) {
+                    reasons.append(
+                        environment.display.isEmpty()
+                            ? QStringLiteral("there is no X display (DISPLAY is not set)")
+                            : QStringLiteral("the X display (DISPLAY=%1) does not answer")
+                                  .arg(environment.display));
+                } else {
+                    reasons.append(pluginFailure(
+                        message.text, otherReason != nullptr ? otherReason->text : message.text));
+                }
+                connectionFailure = nullptr;
+                otherReason = nullptr;
+                break;
+        }
+    }
+    if (reasons.isEmpty()) {
+        reasons.append(QStringLiteral("no Qt platform plugin could be started"));
+    }
+    return QStringLiteral("velmora: cannot open its window: ") + reasons.join(QStringLiteral("; "));
+}
+
+}  // namespace velmora

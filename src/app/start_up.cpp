@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "app/start_up.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <memory>
+
+#include "window/form/accessibility.h"
+#include "window/form/form_scroller.h"
+#include "window/form/opening_size.h"
+#include "window/form/runtime_error_report.h"
+
+namespace velmora {
+
+int runVelmora(const std::function<FramePictures()>& loadPictures, ClickHandlers handlers) {
+    const AccessibleInterfaces accessible(MainWindow::staticMetaObject);
+    std::unique_ptr<MainWindow> window;
+    try {
+        window = std::make_unique<MainWindow>(loadPictures(), std::move(handlers));
+    } catch (...) {
+        reportRuntimeError(describeFailure(std::current_exception(), "velmora", "Load"), nullptr);
+        return kRuntimeErrorExitStatus;
+    }
+    const QScreen& screen = *window->screen();
+    window->resize(openingSize(window->scroller().formSize(),
+                               {screen.geometry(), screen.availableGeometry()},
+                               window->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    window->show();
+    return QApplication::exec();
+}
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What screen readers are told of the window beyond Qt's defaults: the
+// window is a frame whose controls come in reading order, the picture boxes
+// are images, and the labels offer their text to be read and searched.
+
+#include <QMetaObject>
+
+namespace velmora {
+
+// While it lives, Qt describes the window and its controls this way.
+class AccessibleInterfaces {
+public:
+    // `windowClass` is the window's class; the controls are known by their
+    // own.
+    explicit AccessibleInterfaces(const QMetaObject& windowClass);
+    ~AccessibleInterfaces();
+
+    AccessibleInterfaces(const AccessibleInterfaces&) = delete;
+    AccessibleInterfaces& operator=(const AccessibleInterfaces&) = delete;
+};
+
+}  // namespace velmora
