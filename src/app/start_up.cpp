@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QStyle>
 #include <memory>
 
 #include "window/form/accessibility.h"
@@ -23,9 +22,9 @@ int runVelmora(const std::function<FramePictures()>& loadPictures, ClickHandlers
         return kRuntimeErrorExitStatus;
     }
     const QScreen& screen = *window->screen();
-    window->resize(openingSize(window->scroller().formSize(),
-                               {screen.geometry(), screen.availableGeometry()},
-                               window->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    const FormScroller& view = window->scroller();
+    window->resize(openingSize(view.formSize(), {screen.geometry(), screen.availableGeometry()},
+                               view.barExtent()));
     window->show();
     return QApplication::exec();
 }

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -18,6 +17,14 @@ namespace {
 constexpr int kScrollStep = 20;
 
 }  // namespace
+
+NeededBars barsNeeded(QSize form, QSize client, int extent) {
+    NeededBars bars;
+    bars.down = form.height() > client.height();
+    bars.across = form.width() > client.width() - (bars.down ? extent : 0);
+    bars.down = bars.down || (bars.across && form.height() > client.height() - extent);
+    return bars;
+}
 
 FormScroller::FormScroller(QWidget& window, QSize formSize)
     : QObject(&window),
@@ -44,10 +51,14 @@ FormScroller::FormScroller(QWidget& window, QSize formSize)
     fitBars();
 }
 
+int FormScroller::barExtent() const {
+    return window_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window_);
+}
+
+// Each bar shown starts where the view ends.
 QRect FormScroller::visibleArea() const {
-    const int extent = window_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window_);
-    return QRect(0, 0, window_.width() - (vertical_->isHidden() ? 0 : extent),
-                 window_.height() - (horizontal_->isHidden() ? 0 : extent));
+    return QRect(0, 0, vertical_->isHidden() ? window_.width() : vertical_->x(),
+                 horizontal_->isHidden() ? window_.height() : horizontal_->y());
 }
 
 void FormScroller::showWhole(QRect area) {
@@ -104,14 +115,11 @@ bool FormScroller::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// The bars a window of this size needs, as QScrollArea decides them: one
-// bar can make room for the other necessary.
+// The bars a window of this size needs, along its edges.
 void FormScroller::fitBars() {
     const QSize size = window_.size();
-    const int extent = window_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window_);
-    bool down = formSize_.height() > size.height();
-    const bool across = formSize_.width() > size.width() - (down ? extent : 0);
-    down = down || (across && formSize_.height() > size.height() - extent);
+    const int extent = barExtent();
+    const auto [across, down] = barsNeeded(formSize_, size, extent);
 
     const QSize visible(size.width() - (down ? extent : 0), size.height() - (across ? extent : 0));
     horizontal_->setGeometry(0, visible.height(), visible.width(), extent);

@@ -17,6 +17,15 @@ class QWidget;
 
 namespace velmora {
 
+// The scroll bars a client area of `client` needs to show a form of `form`,
+// with bars `extent` across, as QScrollArea decides them: one bar can take
+// the room that makes the other necessary.
+struct NeededBars {
+    bool across = false;
+    bool down = false;
+};
+NeededBars barsNeeded(QSize form, QSize client, int extent);
+
 class FormScroller : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +34,9 @@ public:
     FormScroller(QWidget& window, QSize formSize);
 
     QSize formSize() const { return formSize_; }
+
+    // How far across a scroll bar is, in the window's style.
+    int barExtent() const;
 
     // The part of the window the controls show in: all of it, less the
     // scroll bars that are shown.

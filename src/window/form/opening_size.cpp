@@ -2,7 +2,8 @@
 #include "window/form/opening_size.h"
 
 #include <QMargins>
-#include <algorithm>
+
+#include "window/form/form_scroller.h"
 
 namespace velmora {
 
@@ -26,13 +27,10 @@ QSize openingSize(QSize form, const ScreenRoom& room, int scrollBarExtent) {
     }
     const QSize most = area.marginsRemoved(kFrameRoom).size();
 
-    // A bar along one edge takes room from the other direction, which may
-    // then need its own.
-    QSize size = form;
-    bool down = size.height() > most.height();
-    bool across = size.width() + (down ? scrollBarExtent : 0) > most.width();
-    down = down || (across && size.height() + scrollBarExtent > most.height());
-    size += QSize(down ? scrollBarExtent : 0, across ? scrollBarExtent : 0);
+    // Room for the bars the form then needs, so neither takes from the view.
+    const NeededBars bars = barsNeeded(form, most, scrollBarExtent);
+    const QSize size =
+        form + QSize(bars.down ? scrollBarExtent : 0, bars.across ? scrollBarExtent : 0);
     return size.boundedTo(most).expandedTo(QSize(1, 1));
 }
 
