@@ -25,20 +25,29 @@ run: build
 	fi
 	@$(BUILD)/src/app/velmora
 
-# Every test once under AddressSanitizer and UndefinedBehaviorSanitizer; the
-# quick ones also in $(PRESET) first, and valgrind there, as it cannot run a
-# sanitized program.
+# Every test once under AddressSanitizer and UndefinedBehaviorSanitizer. The
+# quick ones also in $(PRESET) first, with the checks of the tree and
+# valgrind, which cannot run a sanitized program; then again in the
+# optimised build, as packagers build, with the pace of the runs on screen,
+# which is the pause's alone only there.
 test: build
 ifeq ($(PRESET),asan)
 	@ctest --preset asan
 else
-	@ctest --preset $(PRESET) --label-exclude e2e
+	@ctest --preset $(PRESET) --label-exclude 'e2e|pace'
+	@$(MAKE) --no-print-directory build PRESET=release
+	@ctest --preset release --label-exclude 'e2e|lint|valgrind'
 	@$(MAKE) --no-print-directory test PRESET=asan
 endif
 
-# Figures of the optimised build; prints, never passes or fails.
+# Figures of the optimised build, and the pause's in the other two; prints,
+# never passes or fails.
 bench: deps
-	@test -f build/release/build.ninja || cmake --preset release
+	@for preset in release dev asan; do \
+	  test -f build/$$preset/build.ninja || cmake --preset $$preset; \
+	done
+	@cmake --build --preset dev --target velmora-pace-bench
+	@cmake --build --preset asan --target velmora-pace-bench
 	@cmake --build --preset release --target benchmarks
 	@bench/run build/release
 

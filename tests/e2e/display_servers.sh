@@ -133,6 +133,13 @@ e2e_find_window() {
     echo "$window"
 }
 
+# frame_watch's rule for a run's pace, a frame every $1 ms: judged, unless
+# the test runs where the frames' period is not the pause's alone
+# (E2E_PACE=unjudged, the sanitized build).
+e2e_pace_rule() {
+    [[ ${E2E_PACE:-judged} == unjudged ]] || echo "--period $1"
+}
+
 # Runs frame_watch ($1) with the further arguments, starts the run with the
 # command in $2 once it watches, and returns frame_watch's verdict.
 e2e_watch_run() {

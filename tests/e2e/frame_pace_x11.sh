@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # A 超低速 run on the oblique view under Xvfb, as a user starts it, watched
 # from outside the program: every frame on Picture5, in order, as far apart
-# as the speed table's slowest pace. With a scale ($6) the program draws at
-# that device pixel ratio (QT_SCALE_FACTOR) and its frames are matched
-# against the drawings made for it.
+# as the speed table's slowest pace where the pace is judged. With a scale
+# ($6) the program draws at that device pixel ratio (QT_SCALE_FACTOR) and
+# its frames are matched against the drawings made for it.
 set -euo pipefail
 velmora=$1 frame_watch=$2 frames=$3 speed_texts=$4 control_places=$5 scale=${6:-1}
 here=$(dirname "$0")
@@ -26,4 +26,4 @@ e2e_choose_oblique "$window"
 failure_picture=$PWD/frame_pace_x11-failure.png
 ((scale == 1)) || failure_picture=$PWD/frame_pace_x11_$((scale * 100))-failure.png
 e2e_watch_run "$frame_watch" "e2e_press_command1 $window" --frames "$frames" --x11 "$window" --scale "$scale" \
-    --period "$period" --min-changes 20 --max-skips 3 --failure-picture "$failure_picture"
+    $(e2e_pace_rule "$period") --min-changes 20 --max-skips 3 --failure-picture "$failure_picture"

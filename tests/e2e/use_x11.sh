@@ -44,7 +44,7 @@ e2e_choose_speed "$window" 2
 e2e_choose_oblique "$window"
 # 中速, the third row of the speed table.
 period=$("$speed_texts" | sed -n 3p | cut -f3)
-e2e_watch_run "$frame_watch" "e2e_press_command1 $window" --frames "$frames" --x11 "$window" --period "$period" \
+e2e_watch_run "$frame_watch" "e2e_press_command1 $window" --frames "$frames" --x11 "$window" $(e2e_pace_rule "$period") \
     --min-changes 20 --max-skips 3 --failure-picture "$PWD/use_x11-failure.png"
 
 note=$(e2e_a11y_name "$label3")

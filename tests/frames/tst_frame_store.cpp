@@ -15,6 +15,8 @@
 using velmora::kPictureBoxes;
 using velmora::loadFramePictures;
 
+Q_DECLARE_METATYPE(velmora::testing::BmpShape)
+
 class TestFrameStore : public QObject {
     Q_OBJECT
 
@@ -120,8 +122,6 @@ private slots:
         }
     }
 };
-
-Q_DECLARE_METATYPE(velmora::testing::BmpShape)
 
 QTEST_APPLESS_MAIN(TestFrameStore)
 #include "tst_frame_store.moc"
