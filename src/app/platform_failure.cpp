@@ -15,7 +15,8 @@ enum class PlatformEvent {
     PluginNotFound,
     PluginNotLoaded,
     XDisplayUnreachable,
-    WaylandUnreachable
+    WaylandUnreachable,
+    NoPluginLeft
 };
 
 struct KnownMessage {
@@ -24,12 +25,15 @@ struct KnownMessage {
     PlatformEvent event;
 };
 
-// What Qt 6 writes while it tries a platform plugin.
-constexpr std::array<KnownMessage, 4> kKnownMessages{{
+// What Qt 6 writes while it tries a platform plugin, and when it has none
+// left to try.
+constexpr std::array<KnownMessage, 5> kKnownMessages{{
     {"qt.qpa.plugin", "Could not find the Qt platform plugin", PlatformEvent::PluginNotFound},
     {"qt.qpa.plugin", "Could not load the Qt platform plugin", PlatformEvent::PluginNotLoaded},
     {"qt.qpa.xcb", "could not connect to display", PlatformEvent::XDisplayUnreachable},
     {"", "Failed to create wl_display", PlatformEvent::WaylandUnreachable},
+    {"", "This application failed to start because no Qt platform plugin could be initialized",
+     PlatformEvent::NoPluginLeft},
 }};
 
 const KnownMessage* knownMessage(const PlatformMessage& message) {
@@ -59,11 +63,27 @@ QString waylandReason(const DisplayEnvironment& environment, const QString& qtRe
         environment.waylandDisplay.isEmpty()
             ? QStringLiteral("WAYLAND_DISPLAY is not set")
             : QStringLiteral("WAYLAND_DISPLAY=%1").arg(environment.waylandDisplay);
+    if (environment.runtimeDir.isEmpty() && !name.startsWith(u'/')) {
+        return QStringLiteral(
+                   "there is no Wayland socket to connect to, as XDG_RUNTIME_DIR is not "
+                   "set (%1)")
+            .arg(variable);
+    }
     if (!QFileInfo::exists(socket)) {
         return QStringLiteral("there is no Wayland socket %1 (%2)").arg(socket, variable);
     }
     return QStringLiteral("the Wayland display (%1) does not answer: %2")
         .arg(variable, qtReason.simplified());
+}
+
+QString xDisplayReason(const DisplayEnvironment& environment) {
+    if (environment.display.isEmpty()) {
+        return QStringLiteral("there is no X display (DISPLAY is not set)");
+    }
+    return QStringLiteral("the X display (%1) does not answer")
+        .arg(environment.displayFromCommandLine
+                 ? QStringLiteral("-display %1").arg(environment.display)
+                 : QStringLiteral("DISPLAY=%1").arg(environment.display));
 }
 
 }  // namespace
@@ -73,9 +93,22 @@ bool isPlatformMessage(const PlatformMessage& message) {
            knownMessage(message) != nullptr;
 }
 
-DisplayEnvironment displayEnvironment() {
-    return {qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-            qEnvironmentVariable("XDG_RUNTIME_DIR")};
+DisplayEnvironment displayEnvironment(const QStringList& arguments) {
+    DisplayEnvironment environment{
+        qEnvironmentVariable("DISPLAY"), false, qEnvironmentVariable("WAYLAND_DISPLAY"),
+        qEnvironmentVariable("XDG_RUNTIME_DIR"), qEnvironmentVariable("QT_QPA_PLATFORM")};
+    // Qt reads its own options with one dash or two, and the last one wins.
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        const QString option =
+            arguments[i].startsWith(QLatin1StringView("--")) ? arguments[i].mid(1) : arguments[i];
+        if (option == QLatin1StringView("-display")) {
+            environment.display = arguments[i + 1];
+            environment.displayFromCommandLine = true;
+        } else if (option == QLatin1StringView("-platform")) {
+            environment.platforms = arguments[i + 1];
+        }
+    }
+    return environment;
 }
 
 QString describePlatformFailure(const std::vector<PlatformMessage>& messages,
@@ -103,11 +136,7 @@ QString describePlatformFailure(const std::vector<PlatformMessage>& messages,
                     knownMessage(*connectionFailure)->event == PlatformEvent::WaylandUnreachable) {
                     reasons.append(waylandReason(environment, connectionFailure->text));
                 } else if (connectionFailure != nullptr) {
-                    reasons.append(
-                        environment.display.isEmpty()
-                            ? QStringLiteral("there is no X display (DISPLAY is not set)")
-                            : QStringLiteral("the X display (DISPLAY=%1) does not answer")
-                                  .arg(environment.display));
+                    reasons.append(xDisplayReason(environment));
                 } else {
                     reasons.append(pluginFailure(
                         message.text, otherReason != nullptr ? otherReason->text : message.text));
@@ -115,12 +144,31 @@ QString describePlatformFailure(const std::vector<PlatformMessage>& messages,
                 connectionFailure = nullptr;
                 otherReason = nullptr;
                 break;
+            case PlatformEvent::NoPluginLeft:
+                break;
         }
+    }
+    // A plugin that gave up on its own, with Qt's last word for why.
+    if (!messages.empty() && messages.back().fatal && knownMessage(messages.back()) == nullptr) {
+        const QString plugin =
+            environment.platforms.split(u';').value(reasons.size()).section(u':', 0, 0);
+        reasons.append(plugin.isEmpty()
+                           ? QStringLiteral("Qt's platform plugin gave up: %1")
+                                 .arg(messages.back().text.simplified())
+                           : QStringLiteral("the Qt platform plugin \"%1\" gave up: %2")
+                                 .arg(plugin, messages.back().text.simplified()));
     }
     if (reasons.isEmpty()) {
         reasons.append(QStringLiteral("no Qt platform plugin could be started"));
     }
     return QStringLiteral("velmora: cannot open its window: ") + reasons.join(QStringLiteral("; "));
+}
+
+QString describeMissingScreen(const QString& platform) {
+    return QStringLiteral(
+               "velmora: cannot open its window: the Qt platform plugin \"%1\" found no screen "
+               "to show it on")
+        .arg(platform);
 }
 
 }  // namespace velmora

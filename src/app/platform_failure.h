@@ -5,6 +5,7 @@
 // messages Qt's platform plugins wrote while they were tried.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace velmora {
@@ -12,26 +13,35 @@ namespace velmora {
 struct PlatformMessage {
     QString category;  // the logging category, empty for Qt's default one
     QString text;
+    bool fatal = false;  // Qt's last word: it gives up after this one
 };
 
-// Where the display servers are looked for; from the environment in the
-// program, given by hand in tests.
+// Where the display servers are looked for, and the platforms Qt tries;
+// from the command line and the environment in the program, given by hand
+// in tests.
 struct DisplayEnvironment {
-    QString display;         // DISPLAY
-    QString waylandDisplay;  // WAYLAND_DISPLAY
-    QString runtimeDir;      // XDG_RUNTIME_DIR
+    QString display{};                    // the X display: -display, else DISPLAY
+    bool displayFromCommandLine = false;  // named by -display
+    QString waylandDisplay{};             // WAYLAND_DISPLAY
+    QString runtimeDir{};                 // XDG_RUNTIME_DIR
+    QString platforms{};  // -platform, else QT_QPA_PLATFORM: the plugins in the order tried
 };
 
-DisplayEnvironment displayEnvironment();
+DisplayEnvironment displayEnvironment(const QStringList& arguments);
 
 // A message of Qt's platform plugins, which the user sees only through
 // describePlatformFailure.
 bool isPlatformMessage(const PlatformMessage& message);
 
 // "velmora: cannot open its window: " and, for each platform Qt tried, why
-// it failed: a plugin that could not be loaded with Qt's own reason, a
-// Wayland socket that is not there, or a display that does not answer.
+// it failed: a plugin that could not be loaded, or that gave up, with Qt's
+// own reason, a Wayland socket that is not there, or a display that does
+// not answer.
 QString describePlatformFailure(const std::vector<PlatformMessage>& messages,
                                 const DisplayEnvironment& environment);
+
+// The same start for a platform that opened with no screen to show the
+// window on.
+QString describeMissingScreen(const QString& platform);
 
 }  // namespace velmora

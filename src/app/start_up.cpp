@@ -3,16 +3,22 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
 #include <memory>
 
 #include "window/form/accessibility.h"
 #include "window/form/form_scroller.h"
 #include "window/form/opening_size.h"
 #include "window/form/runtime_error_report.h"
+#include "window/look/font_substitutions.h"
 
 namespace velmora {
 
 int runVelmora(const std::function<FramePictures()>& loadPictures, ClickHandlers handlers) {
+    if (const std::optional<std::string> line = programFonts().textsWithoutAFace()) {
+        std::fprintf(stderr, "%s\n", line->c_str());
+        return kNoFaceExitStatus;
+    }
     const AccessibleInterfaces accessible(MainWindow::staticMetaObject);
     std::unique_ptr<MainWindow> window;
     try {

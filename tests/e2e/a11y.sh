@@ -17,16 +17,23 @@ e2e_private_dbus() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 }
 
+# gdbus writes what it reads in the locale's character set, and to a locale
+# that is not generated on the machine that is ASCII: the tree is read in
+# UTF-8, whatever locale the program runs under.
+e2e_gdbus() {
+    LC_ALL=C.UTF-8 gdbus "$@"
+}
+
 # Sets e2e_a11y_bus and e2e_a11y_app once the program has joined the
 # accessibility bus.
 e2e_a11y_connect() {
     local i reply
     for ((i = 0; i < 100; i++)); do
-        reply=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        reply=$(e2e_gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
             --method org.a11y.Bus.GetAddress 2>/dev/null) || true
         e2e_a11y_bus=$(sed -nE "s/^\('(.*)',\)$/\1/p" <<<"$reply") || true
         if [[ -n "$e2e_a11y_bus" ]]; then
-            reply=$(gdbus call --address "$e2e_a11y_bus" --dest org.a11y.atspi.Registry \
+            reply=$(e2e_gdbus call --address "$e2e_a11y_bus" --dest org.a11y.atspi.Registry \
                 --object-path /org/a11y/atspi/accessible/root \
                 --method org.a11y.atspi.Accessible.GetChildren 2>/dev/null) || true
             e2e_a11y_app=$(grep -oE "':[0-9.]+'" <<<"$reply" | head -n1 | tr -d "'") || true
@@ -40,7 +47,7 @@ e2e_a11y_connect() {
 e2e_a11y_call() {
     local path=$1 method=$2
     shift 2
-    gdbus call --address "$e2e_a11y_bus" --dest "$e2e_a11y_app" --object-path "$path" \
+    e2e_gdbus call --address "$e2e_a11y_bus" --dest "$e2e_a11y_app" --object-path "$path" \
         --method "$method" "$@"
 }
 

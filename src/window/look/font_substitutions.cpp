@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "window/look/font_substitutions.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QResource>
+#include <QSet>
 #include <QStringList>
 #include <iostream>
+#include <memory>
 
 #include "window/layout/qt_text.h"
 #include "window/look/texts_to_fit.h"
@@ -51,6 +55,73 @@ bool everyTextFits(const FontFace& row, const QString& family, double scale) {
     return true;
 }
 
+// The largest scale, in steps, at which every text of the row fits when
+// drawn in `family`.
+double fittingScale(const FontFace& row, const QString& family) {
+    double scale = 1.0;
+    for (int step = 0; step < kFitSteps && !everyTextFits(row, family, scale); ++step) {
+        scale -= kFitStep;
+    }
+    return scale;
+}
+
+// Whether `family` has a glyph of its own for every character of the
+// texts drawn in the row's requested family.
+bool drawsEveryText(const FontFace& row, const QString& family) {
+    QFont font(family);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics metrics(font);
+    for (const TextToFit& text : textsToFit()) {
+        if (text.font->family != row.requested) {
+            continue;
+        }
+        for (const char32_t character : text.text.toUcs4()) {
+            if (!metrics.inFontUcs4(character)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Every name fontconfig knows the faces called `name` by, in any language.
+QSet<QString> namesOfFace(const QString& name) {
+    const QByteArray utf8 = name.toUtf8();
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, utf8.constData(), nullptr),
+        FcPatternDestroy);
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
+        FcObjectSetBuild(FC_FAMILY, nullptr), FcObjectSetDestroy);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> faces(
+        FcFontList(nullptr, pattern.get(), objects.get()), FcFontSetDestroy);
+    QSet<QString> names;
+    for (int face = 0; faces != nullptr && face < faces->nfont; ++face) {
+        FcChar8* family = nullptr;
+        for (int i = 0;
+             FcPatternGetString(faces->fonts[face], FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+            names.insert(QString::fromUtf8(reinterpret_cast<const char*>(family)));
+        }
+    }
+    return names;
+}
+
+// The name under which Qt lists the installed face called `name`, found by
+// any of the face's names: under a Japanese locale Qt lists IPAPGothic as
+// "IPA Pゴシック". Empty when no installed face has that name.
+QString installedFamily(std::string_view name) {
+    const QString wanted = toQString(name);
+    const QStringList listed = QFontDatabase::families();
+    if (listed.contains(wanted)) {
+        return wanted;
+    }
+    for (const QString& other : namesOfFace(wanted)) {
+        if (listed.contains(other)) {
+            return other;
+        }
+    }
+    return {};
+}
+
 // The built-in face's family, registered from the program's own bytes.
 QString builtInFamily(std::string_view file) {
     const QResource resource(toQString(file));
@@ -70,27 +141,31 @@ Resolution resolve(const FontFace& row) {
             return {family};
         }
     }
-    const QString face = toQString(row.face);
-    if (QFontDatabase::hasFamily(face)) {
+    if (const QString face = installedFamily(row.face); !face.isEmpty()) {
         return {face};
     }
-    // Of the installed fallbacks, the one that keeps the largest size.
-    Resolution fallback{QGuiApplication::font().family(), 0.0, false};
+    // Of the installed fallbacks, the one that keeps the largest size; with
+    // none of them, any installed face of Japanese that draws every text.
+    Resolution fallback{{}, 0.0, false};
     for (std::string_view name : row.fallbacks) {
-        const QString family = toQString(name);
-        if (!QFontDatabase::hasFamily(family)) {
+        const QString family = installedFamily(name);
+        if (family.isEmpty() || !drawsEveryText(row, family)) {
             continue;
         }
-        double scale = 1.0;
-        for (int step = 0; step < kFitSteps && !everyTextFits(row, family, scale); ++step) {
-            scale -= kFitStep;
-        }
-        if (scale > fallback.scale) {
+        if (const double scale = fittingScale(row, family); scale > fallback.scale) {
             fallback = {family, scale, false};
         }
     }
-    if (fallback.scale == 0.0) {
-        fallback.scale = 1.0;
+    if (fallback.family.isEmpty()) {
+        for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
+            if (drawsEveryText(row, family)) {
+                fallback = {family, fittingScale(row, family), false};
+                break;
+            }
+        }
+    }
+    if (fallback.family.isEmpty()) {
+        return {{}, 1.0, false};
     }
     std::cerr << "velmora: the font " << row.face << " is not installed (Debian package "
               << row.debianPackage << "); its texts are drawn in " << fallback.family.toStdString()
@@ -100,13 +175,17 @@ Resolution resolve(const FontFace& row) {
 
 }  // namespace
 
+const Resolution& ResolvedFonts::resolution(std::size_t row) {
+    if (!resolutions_[row]) {
+        resolutions_[row] = resolve(kFontFaces[row]);
+    }
+    return *resolutions_[row];
+}
+
 QFont ResolvedFonts::font(std::string_view requested, int points, bool bold) {
     for (std::size_t row = 0; row < kFontFaces.size(); ++row) {
         if (kFontFaces[row].requested == requested) {
-            if (!resolutions_[row]) {
-                resolutions_[row] = resolve(kFontFaces[row]);
-            }
-            const Resolution& resolution = *resolutions_[row];
+            const Resolution& resolution = this->resolution(row);
             QFont font = fontAt(resolution.family, points * resolution.scale, bold);
             if (resolution.faceInstalled) {
                 font.setStyleStrategy(kFaceStrategy);
@@ -115,6 +194,17 @@ QFont ResolvedFonts::font(std::string_view requested, int points, bool bold) {
         }
     }
     return fontAt(toQString(requested), points, bold);
+}
+
+std::optional<std::string> ResolvedFonts::textsWithoutAFace() {
+    for (std::size_t row = 0; row < kFontFaces.size(); ++row) {
+        if (resolution(row).family.isEmpty()) {
+            return "velmora: no installed font can draw its Japanese texts; install " +
+                   std::string(kFontFaces[row].face) + " (Debian package " +
+                   std::string(kFontFaces[row].debianPackage) + ")";
+        }
+    }
+    return std::nullopt;
 }
 
 ResolvedFonts& programFonts() {

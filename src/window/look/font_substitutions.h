@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "window/layout/layout_table.h"
@@ -47,19 +48,28 @@ inline constexpr std::array<FontFace, 2> kFontFaces{{
 // for when first asked for and kept, so a missing one is reported once.
 class ResolvedFonts {
 public:
-    // The font that draws `requested` at `points`. With the face installed
-    // it is that face; without it, the first installed fallback at the
-    // largest size that keeps every text of that family inside its control.
-    // A missing face is reported on standard error.
+    // The font that draws `requested` at `points`. With the face installed,
+    // under any of its names, it is that face; without it, the installed
+    // fallback that keeps every text of that family inside its control at
+    // the largest size, or else any installed face of Japanese that draws
+    // every character of those texts. A missing face is reported on
+    // standard error.
     QFont font(std::string_view requested, int points, bool bold);
 
+    // The line to end the program with, naming what to install, when no
+    // installed face draws the texts of one of the families; nothing when
+    // every family has a face.
+    std::optional<std::string> textsWithoutAFace();
+
     struct Resolution {
-        QString family;
+        QString family;      // empty when no installed face draws the texts
         double scale = 1.0;  // of every size asked for in the requested family
         bool faceInstalled = true;
     };
 
 private:
+    const Resolution& resolution(std::size_t row);
+
     std::array<std::optional<Resolution>, kFontFaces.size()> resolutions_;
 };
 

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What the command line can ask of the program before it opens a window.
+
+#include <optional>
+
+namespace velmora {
+
+// Answers --help (-h) and --version (-v) on standard output and returns the
+// exit status, 0; with neither, returns nothing and the window opens. Every
+// other argument is Qt's own (-platform, -display, ...), left to it. Needs
+// no display.
+std::optional<int> answerCommandLine(int argc, char* argv[]);
+
+}  // namespace velmora
