@@ -2,14 +2,12 @@
 #include "app/start_up.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <cstdio>
 #include <memory>
 
 #include "window/form/accessibility.h"
-#include "window/form/form_scroller.h"
-#include "window/form/opening_size.h"
 #include "window/form/runtime_error_report.h"
+#include "window/form/screen_sizing.h"
 #include "window/look/font_substitutions.h"
 
 namespace velmora {
@@ -27,10 +25,7 @@ int runVelmora(const std::function<FramePictures()>& loadPictures, ClickHandlers
         reportRuntimeError(describeFailure(std::current_exception(), "velmora", "Load"), nullptr);
         return kRuntimeErrorExitStatus;
     }
-    const QScreen& screen = *window->screen();
-    const FormScroller& view = window->scroller();
-    window->resize(openingSize(view.formSize(), {screen.geometry(), screen.availableGeometry()},
-                               view.barExtent()));
+    new ScreenSizing(*window, window->scroller());
     window->show();
     return QApplication::exec();
 }

@@ -72,10 +72,73 @@ e2e_start_xvfb() {
     export QT_QPA_PLATFORM=xcb
 }
 
+# Starts Xorg on a free display for at most $1 seconds, with the dummy
+# driver's monitors side by side from the left, one a size in "$2"
+# ("1366x768 3840x2160 ..."; DUMMY0, DUMMY1, ...), and exports DISPLAY: one
+# X screen split into RandR monitors, as a laptop with external monitors has.
+e2e_start_xorg_monitors() {
+    local seconds=$1 sizes=($2)
+    local xorg=/usr/lib/xorg/Xorg
+    [[ -x "$xorg" ]] || e2e_skip "Xorg is not installed (scripts/install-deps)"
+    [[ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ]] ||
+        e2e_skip "Xorg's dummy driver is not installed (scripts/install-deps)"
+    local size width=0 height=0
+    for size in "${sizes[@]}"; do
+        width=$((width + ${size%x*}))
+        ((${size#*x} > height)) && height=${size#*x}
+    done
+    cat >"$e2e_tmp/xorg.conf" <<CONF
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam $(((width * height * 4 + 1023) / 1024 + 16384))
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync 5.0-1000.0
+  VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "monitor"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual $width $height
+  EndSubSection
+EndSection
+CONF
+    local number_file="$e2e_tmp/display"
+    e2e_spawn "$seconds" "$xorg" -config "$e2e_tmp/xorg.conf" -configdir "$e2e_tmp" \
+        -logfile "$e2e_tmp/xorg.log" -displayfd 3 -noreset -nolisten tcp -novtswitch -sharevts \
+        3>"$number_file" 2>"$e2e_tmp/xorg.err"
+    e2e_wait_until test -s "$number_file" ||
+        e2e_fail "Xorg did not start: $(tail -n 5 "$e2e_tmp/xorg.err")"
+    export DISPLAY=":$(head -n1 "$number_file")"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    # A mode of each size (refreshed 30 times a second, well inside the dummy
+    # driver's clock), on its own output, left to right.
+    local i=0 left=0 w h mode
+    local placement=()
+    for size in "${sizes[@]}"; do
+        w=${size%x*} h=${size#*x} mode="velmora-$size"
+        xrandr --newmode "$mode" $(((w + 160) * (h + 40) * 30 / 1000))e-3 \
+            "$w" $((w + 48)) $((w + 80)) $((w + 160)) "$h" $((h + 3)) $((h + 8)) $((h + 40)) \
+            2>/dev/null || true
+        xrandr --addmode "DUMMY$i" "$mode"
+        placement+=(--output "DUMMY$i" --mode "$mode" --pos "${left}x0")
+        left=$((left + w)) i=$((i + 1))
+    done
+    xrandr "${placement[@]}" || e2e_fail "the monitors could not be set: $(xrandr --listmonitors)"
+}
+
 # Starts openbox on the current X display for at most $1 seconds, a window
 # manager that frames windows with a title bar, keeps them out of the strip a
 # dock reserves and publishes the work area and each frame's extents, as a
-# desktop's own does. One desktop, and nothing of the user's settings.
+# desktop's own does. One desktop, and nothing of the user's settings; new
+# windows open on the monitor under the pointer.
 e2e_start_openbox() {
     local seconds=${1:-300}
     command -v openbox >/dev/null || e2e_skip "openbox is not installed (scripts/install-deps)"
@@ -84,6 +147,7 @@ e2e_start_openbox() {
 <?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <desktops><number>1</number></desktops>
+  <placement><monitor>Mouse</monitor></placement>
 </openbox_config>
 XML
     e2e_spawn "$seconds" env XDG_CONFIG_HOME="$e2e_tmp/openbox" XDG_CACHE_HOME="$e2e_tmp/openbox" \

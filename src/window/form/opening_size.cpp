@@ -20,12 +20,16 @@ constexpr int kPanelRoom = 48;
 
 }  // namespace
 
-QSize openingSize(QSize form, const ScreenRoom& room, int scrollBarExtent) {
+QSize largestClientSize(const ScreenRoom& room) {
     QRect area = room.available;
     if (area == room.screen) {
         area.setHeight(area.height() - kPanelRoom);
     }
-    const QSize most = area.marginsRemoved(kFrameRoom).size();
+    return area.marginsRemoved(kFrameRoom).size();
+}
+
+QSize openingSize(QSize form, const ScreenRoom& room, int scrollBarExtent) {
+    const QSize most = largestClientSize(room);
 
     // Room for the bars the form then needs, so neither takes from the view.
     const NeededBars bars = barsNeeded(form, most, scrollBarExtent);

@@ -17,6 +17,9 @@ struct ScreenRoom {
     QRect available;  // its work area; the whole screen where none is known
 };
 
+// The largest client area `room` leaves a window, its frame included.
+QSize largestClientSize(const ScreenRoom& room);
+
 // The client size to open with, for a form of `form` on `room`, with scroll
 // bars `scrollBarExtent` across.
 QSize openingSize(QSize form, const ScreenRoom& room, int scrollBarExtent);

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The window's size follows the screen it is on: it opens at the size the
+// opening rule gives it on the screen it appears on, and takes the size the
+// rule gives it on another screen when it moves there, or when its screen
+// changes scale or size. A size the user chose by hand is kept wherever it
+// still fits.
+
+#include <QObject>
+#include <QPointer>
+#include <QScreen>
+#include <QSize>
+#include <deque>
+#include <optional>
+
+class QWidget;
+
+namespace velmora {
+
+class FormScroller;
+
+class ScreenSizing : public QObject {
+    Q_OBJECT
+public:
+    // Sizes `window`, whose form `view` shows, for the screen it will
+    // appear on: the one under the pointer, where window managers put a
+    // new window, or else the primary one. Call it before the window shows.
+    ScreenSizing(QWidget& window, const FormScroller& view);
+
+    // The screen the size was last worked out for.
+    QScreen* screen() const { return screen_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The rule's size on `screen`, or the one the user chose where it fits.
+    QSize sizeOn(const QScreen& screen) const;
+    void fitTo(QScreen* screen);
+    // Once the window has moved: where Qt keeps it on a screen other than
+    // the one under its title, gives it there the device pixels of its size
+    // on that one, so that Qt finds it there.
+    void followTitle();
+    void fitWhenSettled();
+    void noteResize(QSize size);
+    void watch(QScreen* screen);
+    QSize devicePixels(QSize size) const;
+    void resizeTo(QSize size);
+    bool onScreenFittedFor() const;
+
+    QWidget& window_;
+    const FormScroller& view_;
+    QPointer<QScreen> screen_;
+    qreal ratio_ = 0.0;
+    QSize fitted_;                 // what the rule gave, in logical pixels
+    std::optional<QSize> chosen_;  // what the user chose by hand
+    QPointer<QScreen> sizedAheadFor_;  // the screen the window was sized for ahead
+    // The device pixels of the last sizes this gave the window: a move
+    // across screens can bring one of them back late, which is no size the
+    // user chose.
+    static constexpr std::size_t kSizesRemembered = 8;
+    std::deque<QSize> given_;
+    QMetaObject::Connection scaleWatch_;
+    QMetaObject::Connection roomWatch_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+// The window follows its screen: it opens at the opening rule's size for the
+// screen it appears on, takes the rule's size for another screen when it
+// moves there or its screen scales anew, and keeps a size the user chose by
+// hand wherever that still fits. Three screens of 100, 200 and 125 %, side
+// by side (screens/three-monitors.json).
+
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QCursor>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "app/click_handlers.h"
+#include "window/form/form_scroller.h"
+#include "window/form/main_window.h"
+#include "window/form/opening_size.h"
+#include "window/form/screen_sizing.h"
+#include "window_test_support.h"
+
+using velmora::MainWindow;
+using velmora::ScreenSizing;
+
+namespace {
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) return screen;
+    }
+    qFatal("no screen %s: run with the offscreen configuration of three", qPrintable(name));
+}
+
+// What the opening rule gives the window on `screen`.
+QSize ruleOn(const MainWindow& window, const QScreen& screen) {
+    const velmora::FormScroller& view = window.scroller();
+    return velmora::openingSize(view.formSize(), {screen.geometry(), screen.availableGeometry()},
+                                view.barExtent());
+}
+
+// Moves the window onto `screen`, as a drag there would, and lets every
+// change that follows from it be done.
+void moveOnto(QWidget& window, const QScreen& screen) {
+    window.move(screen.geometry().topLeft() + QPoint(20, 20));
+    QTRY_COMPARE(window.screen(), &screen);
+    QTest::qWait(100);
+}
+
+// A window sized the program's way, opened with the pointer on `pointerOn`.
+struct OpenWindow {
+    explicit OpenWindow(const QString& pointerOn) {
+        QCursor::setPos(screenNamed(pointerOn)->geometry().center());
+        sizing = new ScreenSizing(window, window.scroller());
+        window.show();
+    }
+    MainWindow window{velmora::testing::framePictures(), velmora::programClickHandlers()};
+    ScreenSizing* sizing;
+};
+
+}  // namespace
+
+class TestScreenSizing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensForTheScreenUnderThePointer_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("100 %, too low for the form") << "laptop";
+        QTest::newRow("200 %, room for the whole form") << "monitor";
+        QTest::newRow("125 %, too small every way") << "small";
+    }
+    void opensForTheScreenUnderThePointer() {
+        QFETCH(QString, screen);
+        OpenWindow open(screen);
+        QVERIFY(QTest::qWaitForWindowExposed(&open.window));
+        QCOMPARE(open.window.screen(), screenNamed(screen));
+        QCOMPARE(open.window.size(), ruleOn(open.window, *screenNamed(screen)));
+    }
+
+    void takesTheRulesSizeOnEachScreenItMovesTo_data() {
+        QTest::addColumn<QStringList>("journey");
+        QTest::newRow("100 % to 200 % and back") << QStringList{"laptop", "monitor", "laptop"};
+        QTest::newRow("200 % to 100 %") << QStringList{"monitor", "laptop"};
+        QTest::newRow("125, 100, 200 and 125 % again")
+            << QStringList{"small", "laptop", "monitor", "small"};
+    }
+    void takesTheRulesSizeOnEachScreenItMovesTo() {
+        QFETCH(QStringList, journey);
+        OpenWindow open(journey.first());
+        QVERIFY(QTest::qWaitForWindowExposed(&open.window));
+        const QSize atStart = open.window.size();
+        for (const QString& name : journey.mid(1)) {
+            moveOnto(open.window, *screenNamed(name));
+            QCOMPARE(open.window.size(), ruleOn(open.window, *screenNamed(name)));
+        }
+        if (journey.first() == journey.last()) QCOMPARE(open.window.size(), atStart);
+    }
+
+    // The screen re-scaled while the window is on it (Xft.dpi changed
+    // through XSETTINGS), which leaves it fewer logical pixels, and back.
+    void takesTheRulesSizeWhenItsScreenChangesSize() {
+        OpenWindow open("monitor");
+        QVERIFY(QTest::qWaitForWindowExposed(&open.window));
+        QScreen* monitor = screenNamed("monitor");
+        const QRect whole = monitor->geometry();
+        const QSize before = open.window.size();
+        const QRect smaller(whole.topLeft(), whole.size() * 2 / 3);
+        QWindowSystemInterface::handleScreenGeometryChange(monitor, smaller, smaller);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QTest::qWait(100);
+        QCOMPARE(open.window.size(), ruleOn(open.window, *monitor));
+        QVERIFY(open.window.size() != before);
+        QWindowSystemInterface::handleScreenGeometryChange(monitor, whole, whole);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QTest::qWait(100);
+        QCOMPARE(open.window.size(), before);
+    }
+
+    // A size chosen by hand on the 200 % screen: kept on the screen of 100 %
+    // where it fits, the rule's size on the one of 125 % where it does not,
+    // and the chosen size again back on a screen that holds it.
+    void keepsASizeChosenByHandWhereItFits() {
+        OpenWindow open("monitor");
+        QVERIFY(QTest::qWaitForWindowExposed(&open.window));
+        const QSize chosen(1000, 560);
+        open.window.resize(chosen);
+        QTest::qWait(100);
+        QCOMPARE(open.window.size(), chosen);
+
+        moveOnto(open.window, *screenNamed("laptop"));
+        QCOMPARE(open.window.size(), chosen);
+        moveOnto(open.window, *screenNamed("small"));
+        QCOMPARE(open.window.size(), ruleOn(open.window, *screenNamed("small")));
+        moveOnto(open.window, *screenNamed("monitor"));
+        QCOMPARE(open.window.size(), chosen);
+    }
+};
+
+QTEST_MAIN(TestScreenSizing)
+#include "tst_screen_sizing.moc"
