@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "window/form/screen_sizing.h"
 
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,8 +12,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <qpa/qplatformscreen.h>
-#include <qpa/qplatformwindow.h>
 
 #include "window/form/form_scroller.h"
 #include "window/form/opening_size.h"
@@ -19,19 +20,31 @@ namespace velmora {
 
 namespace {
 
-ScreenRoom roomOn(const QScreen& screen) {
-    return {screen.geometry(), screen.availableGeometry()};
-}
+ScreenRoom roomOn(const QScreen& screen) { return {screen.geometry(), screen.availableGeometry()}; }
 
-QScreen* screenUnderPointer() {
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
-}
-
-// A Wayland client is told nothing of where its window is, only which
-// screens it is shown on.
+// A Wayland client is told nothing of where its window or the pointer is,
+// only which screens its window is shown on once it shows.
 bool windowsHavePlaces() {
     return !QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+}
+
+// The screen a new window is sized for before it shows: the one under the
+// pointer, where window managers put it, or else the primary one. Where
+// that is not known, the screen with the least room, so that the window
+// fits whichever one the compositor puts it on, its title bar in view, and
+// grows there.
+QScreen* openingScreen() {
+    if (windowsHavePlaces()) {
+        QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+    }
+    const auto room = [](const QScreen* screen) {
+        const QSize size = largestClientSize(roomOn(*screen));
+        return qint64{size.width()} * size.height();
+    };
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto least = std::ranges::min_element(screens, {}, room);
+    return least != screens.end() ? *least : nullptr;
 }
 
 // The screen under the middle of the window's top edge, where its title
@@ -64,7 +77,7 @@ ScreenSizing::ScreenSizing(QWidget& window, const FormScroller& view)
     // The window's own handle, made now, tells of every move to another
     // screen.
     window_.winId();
-    if (QScreen* screen = screenUnderPointer(); screen != nullptr) {
+    if (QScreen* screen = openingScreen(); screen != nullptr) {
         window_.windowHandle()->setScreen(screen);
     }
     // Queued, as is every fit on a change: the change that moved the window
@@ -147,14 +160,15 @@ void ScreenSizing::watch(QScreen* screen) {
     disconnect(roomWatch_);
     screen_ = screen;
     // The screen scaled anew (Xft.dpi through XSETTINGS, say) or resized.
-    scaleWatch_ = connect(screen, &QScreen::logicalDotsPerInchChanged, this,
-                          &ScreenSizing::fitWhenSettled);
-    roomWatch_ = connect(screen, &QScreen::availableGeometryChanged, this,
-                         &ScreenSizing::fitWhenSettled);
+    scaleWatch_ =
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ScreenSizing::fitWhenSettled);
+    roomWatch_ =
+        connect(screen, &QScreen::availableGeometryChanged, this, &ScreenSizing::fitWhenSettled);
 }
 
 void ScreenSizing::fitWhenSettled() {
-    QMetaObject::invokeMethod(this, [this] { fitTo(window_.screen()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { fitTo(window_.screen()); }, Qt::QueuedConnection);
 }
 
 void ScreenSizing::noteResize(QSize size) {

@@ -25,7 +25,8 @@ class ScreenSizing : public QObject {
 public:
     // Sizes `window`, whose form `view` shows, for the screen it will
     // appear on: the one under the pointer, where window managers put a
-    // new window, or else the primary one. Call it before the window shows.
+    // new window, or else the primary one; on Wayland, where neither is
+    // known, the one with the least room. Call it before the window shows.
     ScreenSizing(QWidget& window, const FormScroller& view);
 
     // The screen the size was last worked out for.
@@ -53,8 +54,8 @@ private:
     const FormScroller& view_;
     QPointer<QScreen> screen_;
     qreal ratio_ = 0.0;
-    QSize fitted_;                 // what the rule gave, in logical pixels
-    std::optional<QSize> chosen_;  // what the user chose by hand
+    QSize fitted_;                     // what the rule gave, in logical pixels
+    std::optional<QSize> chosen_;      // what the user chose by hand
     QPointer<QScreen> sizedAheadFor_;  // the screen the window was sized for ahead
     // The device pixels of the last sizes this gave the window: a move
     // across screens can bring one of them back late, which is no size the
