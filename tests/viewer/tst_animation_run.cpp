@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "expected_tables.h"
 #include "recording_form.h"
 #include "viewer/animation_run.h"
 #include "viewer/speed_table.h"
@@ -11,6 +12,9 @@
 using velmora::cmdGo_Click;
 using velmora::command1_Click;
 using velmora::ControlError;
+using velmora::kSpeedTable;
+using velmora::kViewTable;
+using velmora::passesAfterFrame;
 using velmora::PictureHandle;
 using velmora::testing::RecordingForm;
 
@@ -32,12 +36,14 @@ std::vector<std::string> pausesIn(const std::vector<std::string>& log) {
     return pauses;
 }
 
-// What a run on `display` must have assigned: its holders' own picture
-// objects, 1, 2, 3, eight times over.
-std::vector<PictureHandle> expectedRun(const RecordingForm& form, const QStringList& holders) {
+// What a run of `view` must have assigned to its display box: its holders'
+// own picture objects, 1, 2, 3, eight times over.
+std::vector<PictureHandle> expectedRun(const RecordingForm& form, const velmora::ViewEntry& view) {
     std::vector<PictureHandle> run;
     for (int cycle = 0; cycle < 8; ++cycle) {
-        for (const QString& holder : holders) run.push_back(form.picture(holder.toStdString()));
+        for (std::string_view holder : view.frameHolders) {
+            run.push_back(form.picture(std::string(holder)));
+        }
     }
     return run;
 }
@@ -48,48 +54,55 @@ class TestAnimationRun : public QObject {
     Q_OBJECT
 
 private slots:
-    void turnsTheChosenViewOnItsOwnBox_data() {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<int>("speed");  // row in List1, -1 for none
-        QTest::addColumn<QString>("display");
-        QTest::addColumn<QStringList>("holders");
-        QTest::addColumn<int>("passes");
+    void theTableHoldsTheThreeViewsInOrder() {
+        using velmora::testing::kExpectedViews;
+        QCOMPARE(kViewTable.size(), kExpectedViews.size());
+        for (std::size_t row = 0; row < kViewTable.size(); ++row) {
+            QCOMPARE(kViewTable[row].optionButton, kExpectedViews[row].optionButton);
+            QCOMPARE(kViewTable[row].displayBox, kExpectedViews[row].displayBox);
+            QCOMPARE(kViewTable[row].frameHolders, kExpectedViews[row].frameHolders);
+        }
+    }
 
-        const QStringList front{"Picture1", "Picture2", "Picture3"};
-        const QStringList oblique{"Picture7", "Picture8", "Picture9"};
-        const QStringList side{"Picture10", "Picture11", "Picture12"};
-        QTest::newRow("front at 中速") << "Option1" << 2 << "Picture4" << front << 200000;
-        QTest::newRow("oblique at 超低速") << "Option2" << 0 << "Picture5" << oblique << 400000;
-        QTest::newRow("oblique at 低速") << "Option2" << 1 << "Picture5" << oblique << 300000;
-        QTest::newRow("side at 高速") << "Option3" << 3 << "Picture6" << side << 100000;
-        QTest::newRow("side at 超高速") << "Option3" << 4 << "Picture6" << side << 50000;
-        QTest::newRow("front, no speed") << "Option1" << -1 << "Picture4" << front << 0;
+    void turnsTheChosenViewOnItsOwnBox_data() {
+        QTest::addColumn<int>("view");   // row of the view table
+        QTest::addColumn<int>("speed");  // row in List1, -1 for none
+        QTest::addColumn<int>("passes");
+        const auto passesAt = [](int speed) {
+            return passesAfterFrame(kSpeedTable[std::size_t(speed)].delayFactor);
+        };
+        QTest::newRow("front at 中速") << 0 << 2 << passesAt(2);
+        QTest::newRow("oblique at 超低速") << 1 << 0 << passesAt(0);
+        QTest::newRow("oblique at 低速") << 1 << 1 << passesAt(1);
+        QTest::newRow("side at 高速") << 2 << 3 << passesAt(3);
+        QTest::newRow("side at 超高速") << 2 << 4 << passesAt(4);
+        QTest::newRow("front, no speed") << 0 << -1 << 0;
     }
     void turnsTheChosenViewOnItsOwnBox() {
-        QFETCH(QString, option);
+        QFETCH(int, view);
         QFETCH(int, speed);
-        QFETCH(QString, display);
-        QFETCH(QStringList, holders);
         QFETCH(int, passes);
+        const velmora::ViewEntry& row = kViewTable[std::size_t(view)];
+        const std::string display(row.displayBox);
         RecordingForm form;
         cmdGo_Click(form);
         form.select(speed);
-        form.choose(option.toStdString());
+        form.choose(std::string(row.optionButton));
         form.log.clear();
 
         click(form);
 
-        QCOMPARE(form.assigned(display.toStdString()), expectedRun(form, holders));
-        QCOMPARE(form.picture(display.toStdString()), form.picture(holders[2].toStdString()));
+        QCOMPARE(form.assigned(display), expectedRun(form, row));
+        QCOMPARE(form.picture(display), form.picture(std::string(row.frameHolders[2])));
         for (const std::string& box : kBoxes) {
-            if (box != display.toStdString()) QVERIFY2(form.assigned(box).empty(), box.c_str());
+            if (box != display) QVERIFY2(form.assigned(box).empty(), box.c_str());
         }
         // Every frame is followed by its pause, the last one included.
         const std::string pause = "pause " + std::to_string(passes);
         QCOMPARE(pausesIn(form.log), std::vector<std::string>(24, pause));
         QCOMPARE(form.log.back(), pause);
         const auto firstAssignment =
-            std::find(form.log.begin(), form.log.end(), display.toStdString() + ".setPicture");
+            std::find(form.log.begin(), form.log.end(), display + ".setPicture");
         QCOMPARE(*(firstAssignment + 1), pause);
     }
 
@@ -104,7 +117,7 @@ private slots:
         QCOMPARE(form.log,
                  (std::vector<std::string>{"List1.ListIndex", "List1.List", "Label3.setCaption",
                                            "Option1.Value", "Option2.Value", "Option3.Value"}));
-        QCOMPARE(*form.label3(), velmora::kSpeedTable[2].description);
+        QCOMPARE(*form.label3(), kSpeedTable[2].description);
     }
 
     void neitherChosenChangesNothing() {
@@ -122,8 +135,7 @@ private slots:
         click(form);
         click(form);
 
-        const QStringList oblique{"Picture7", "Picture8", "Picture9"};
-        std::vector<PictureHandle> twoRuns = expectedRun(form, oblique);
+        std::vector<PictureHandle> twoRuns = expectedRun(form, kViewTable[1]);
         const std::vector<PictureHandle> second = twoRuns;
         twoRuns.insert(twoRuns.end(), second.begin(), second.end());
         QCOMPARE(form.assigned("Picture5"), twoRuns);
@@ -138,7 +150,10 @@ private slots:
         QTest::newRow("reading the item") << "List1.List" << 0 << "List1.ListIndex" << 0;
         QTest::newRow("writing the note") << "Label3.setCaption" << 0 << "List1.List" << 0;
         QTest::newRow("testing the second option") << "Option2.Value" << 0 << "Option1.Value" << 0;
-        QTest::newRow("reading a frame mid-run") << "Picture8.Picture" << 4 << "pause 300000" << 13;
+        // 低速, the speed the run below is at.
+        const QString pause =
+            QStringLiteral("pause %1").arg(passesAfterFrame(kSpeedTable[1].delayFactor));
+        QTest::newRow("reading a frame mid-run") << "Picture8.Picture" << 4 << pause << 13;
         QTest::newRow("showing the last frame")
             << "Picture5.setPicture" << 23 << "Picture9.Picture" << 23;
     }

@@ -4,31 +4,49 @@
 
 #include <QTest>
 
+#include "expected_tables.h"
 #include "recording_form.h"
 #include "viewer/speed_table.h"
 
 using velmora::cmdGo_Click;
 using velmora::kSpeedTable;
 using velmora::resolveSelectedSpeed;
+using velmora::testing::kExpectedSpeeds;
 using velmora::testing::RecordingForm;
 
 namespace {
-const std::vector<std::string> kNames{"超低速", "低速", "中速", "高速", "超高速"};
+
 const char kEarlierNote[] = "an earlier note";
+
+std::vector<std::string> speedNames() {
+    std::vector<std::string> names;
+    for (const velmora::SpeedEntry& speed : kSpeedTable) names.emplace_back(speed.listText);
+    return names;
+}
+
 }  // namespace
 
 class TestSpeedList : public QObject {
     Q_OBJECT
 
 private slots:
-    void fillsTheFiveNamesInOrderWithNoneSelected_data() {
+    void theTableHoldsTheFiveSpeedsInOrder() {
+        QCOMPARE(kSpeedTable.size(), kExpectedSpeeds.size());
+        for (std::size_t row = 0; row < kSpeedTable.size(); ++row) {
+            QCOMPARE(kSpeedTable[row].listText, kExpectedSpeeds[row].listText);
+            QCOMPARE(int{kSpeedTable[row].delayFactor}, kExpectedSpeeds[row].delayFactor);
+            QCOMPARE(kSpeedTable[row].description, kExpectedSpeeds[row].description);
+        }
+    }
+
+    void fillsTheNamesInOrderWithNoneSelected_data() {
         QTest::addColumn<int>("presses");
         QTest::addColumn<int>("selectedBefore");
         QTest::newRow("one press on an empty list") << 1 << -1;
         QTest::newRow("three presses") << 3 << -1;
         QTest::newRow("a press after a speed was chosen") << 2 << 2;
     }
-    void fillsTheFiveNamesInOrderWithNoneSelected() {
+    void fillsTheNamesInOrderWithNoneSelected() {
         QFETCH(int, presses);
         QFETCH(int, selectedBefore);
         RecordingForm form;
@@ -36,10 +54,14 @@ private slots:
         form.select(selectedBefore);
         for (int i = 1; i < presses; ++i) cmdGo_Click(form);
 
-        QCOMPARE(form.items(), kNames);
+        QCOMPARE(form.items(), speedNames());
         QCOMPARE(form.selected(), -1);
-        QCOMPARE(form.log.back(), "List1.AddItem");
-        QCOMPARE(form.log[form.log.size() - 6], "List1.Clear");
+        // The last press: one Clear, then one AddItem a speed.
+        const std::vector<std::string> lastPress(form.log.end() - kSpeedTable.size() - 1,
+                                                 form.log.end());
+        std::vector<std::string> expected(kSpeedTable.size() + 1, "List1.AddItem");
+        expected.front() = "List1.Clear";
+        QCOMPARE(lastPress, expected);
     }
 
     void resolvesTheSelection_data() {
@@ -48,16 +70,12 @@ private slots:
         QTest::addColumn<int>("delayFactor");  // -1: none
         QTest::addColumn<QString>("label3");
 
-        const QString cavitation = QStringLiteral(
-            "騒音大。翼面，翼後縁からプロペラキャビテーションの発生することがある。");
-        QTest::newRow("超低速") << true << 0 << 4000 << QStringLiteral("騒音ほとんど無し，振動小");
-        QTest::newRow("低速") << true << 1 << 3000 << QStringLiteral("騒音小，振動比較的小");
-        QTest::newRow("中速") << true << 2 << 2000
-                              << QStringLiteral(
-                                     "プロペラ鳴音（翼後縁からカルマン渦が発生し発生周期と翼の固有"
-                                     "振動周期が同調するときの金属音）が発生することがある。");
-        QTest::newRow("高速") << true << 3 << 1000 << cavitation;
-        QTest::newRow("超高速 shares 高速's note") << true << 4 << 500 << cavitation;
+        for (std::size_t row = 0; row < kSpeedTable.size(); ++row) {
+            const velmora::SpeedEntry& speed = kSpeedTable[row];
+            QTest::newRow(speed.listText.data())
+                << true << int(row) << int{speed.delayFactor}
+                << QString::fromUtf8(speed.description.data(), qsizetype(speed.description.size()));
+        }
         QTest::newRow("filled, nothing selected") << true << -1 << -1 << QString(kEarlierNote);
         QTest::newRow("never filled") << false << -1 << -1 << QString(kEarlierNote);
     }
@@ -101,7 +119,7 @@ private slots:
         RecordingForm form;
         cmdGo_Click(form);
         form.select(2);
-        QCOMPARE(resolveSelectedSpeed(form), std::optional<std::int16_t>(2000));
+        QCOMPARE(resolveSelectedSpeed(form), std::optional(kSpeedTable[2].delayFactor));
         cmdGo_Click(form);
 
         QVERIFY(!resolveSelectedSpeed(form).has_value());
