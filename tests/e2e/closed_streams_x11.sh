@@ -7,13 +7,10 @@
 # the connection to the X server.
 set -euo pipefail
 velmora=$1 close_window=$2 without_face=$3
-here=$(dirname "$0")
 # A session bus as a desktop has: without one, libdbus keeps a block to the
 # end that LeakSanitizer reports when the program ends normally.
-source "$here/a11y.sh"
-e2e_private_dbus "$@"
-source "$here/display_servers.sh"
-source "$here/x11_actions.sh"
+e2e_bus=private
+source "$(dirname "$0")/prologue.sh"
 
 e2e_start_xvfb 60
 FONTCONFIG_FILE=$without_face timeout 30 "$velmora" 2>&- &

@@ -11,12 +11,8 @@
 # Every failure is reported before the test fails.
 set -euo pipefail
 velmora=$1 dock_panel=$2 control_places=$3
-here=$(dirname "$0")
-source "$here/a11y.sh"
-e2e_private_dbus "$@"
-source "$here/display_servers.sh"
-source "$here/x11_actions.sh"
-e2e_load_places "$control_places"
+e2e_bus=private
+source "$(dirname "$0")/prologue.sh"
 for program in xrdb xprop xwininfo; do
     command -v "$program" >/dev/null || e2e_skip "$program is not installed (scripts/install-deps)"
 done

@@ -6,12 +6,8 @@
 # program's accessibility tree.
 set -euo pipefail
 velmora=$1 frame_watch=$2 frames=$3 control_places=$4
-here=$(dirname "$0")
-source "$here/a11y.sh"
-e2e_private_dbus "$@"
-source "$here/display_servers.sh"
-source "$here/x11_actions.sh"   # for the controls' places
-e2e_load_places "$control_places"
+e2e_bus=private
+source "$(dirname "$0")/prologue.sh"
 
 e2e_start_weston 120
 e2e_start_app "$velmora" 100

@@ -7,10 +7,7 @@
 # its frames are matched against the drawings made for it.
 set -euo pipefail
 velmora=$1 frame_watch=$2 frames=$3 speed_texts=$4 control_places=$5 scale=${6:-1}
-here=$(dirname "$0")
-source "$here/display_servers.sh"
-source "$here/x11_actions.sh"
-e2e_load_places "$control_places"
+source "$(dirname "$0")/prologue.sh"
 period=$("$speed_texts" | sed -n 1p | cut -f3)
 e2e_scale=$scale
 ((scale == 1)) || export QT_SCALE_FACTOR=$scale

@@ -6,10 +6,7 @@
 # and the program must find and draw the same ones.
 set -euo pipefail
 velmora=$1 control_places=$2
-here=$(dirname "$0")
-source "$here/display_servers.sh"
-source "$here/x11_actions.sh"
-e2e_load_places "$control_places"
+source "$(dirname "$0")/prologue.sh"
 command -v compare >/dev/null || e2e_skip "ImageMagick is not installed (scripts/install-deps)"
 
 e2e_start_xvfb 120

@@ -13,10 +13,7 @@
 #     192 dots per inch and back) gives it the size for that scale, and back.
 set -euo pipefail
 velmora=$1 control_places=$2
-here=$(dirname "$0")
-source "$here/display_servers.sh"
-source "$here/x11_actions.sh"
-e2e_load_places "$control_places"
+source "$(dirname "$0")/prologue.sh"
 for program in xrandr xprop xwininfo xsettingsd; do
     command -v "$program" >/dev/null || e2e_skip "$program is not installed (scripts/install-deps)"
 done

@@ -6,12 +6,8 @@
 # Replay a failure with VELMORA_MONKEY_SEED=<the seed printed>.
 set -euo pipefail
 velmora=$1 speed_texts=$2 control_places=$3
-here=$(dirname "$0")
-source "$here/a11y.sh"
-e2e_private_dbus "$@"
-source "$here/display_servers.sh"
-source "$here/x11_actions.sh"
-e2e_load_places "$control_places"
+e2e_bus=private
+source "$(dirname "$0")/prologue.sh"
 read -r _ _ window_width window_height <<<"$(e2e_place window)"
 
 readonly moves=2000 per_batch=50

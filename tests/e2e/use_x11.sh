@@ -7,12 +7,8 @@
 # A picture of the window afterwards goes to $VELMORA_SCREENSHOT when set.
 set -euo pipefail
 velmora=$1 frame_watch=$2 frames=$3 speed_texts=$4 control_places=$5
-here=$(dirname "$0")
-source "$here/a11y.sh"
-e2e_private_dbus "$@"
-source "$here/display_servers.sh"
-source "$here/x11_actions.sh"
-e2e_load_places "$control_places"
+e2e_bus=private
+source "$(dirname "$0")/prologue.sh"
 
 e2e_start_xvfb 120
 e2e_start_app "$velmora" 100

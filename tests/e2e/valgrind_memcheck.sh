@@ -6,12 +6,8 @@
 # suppressed, entry by entry, in valgrind.supp.
 set -euo pipefail
 velmora=$1 close_window=$2 control_places=$3
-here=$(dirname "$0")
-source "$here/a11y.sh"
-e2e_private_dbus "$@"
-source "$here/display_servers.sh"
-source "$here/x11_actions.sh"
-e2e_load_places "$control_places"
+e2e_bus=private
+source "$(dirname "$0")/prologue.sh"
 command -v valgrind >/dev/null || e2e_skip "valgrind is not installed (scripts/install-deps)"
 
 e2e_start_xvfb 900
