@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/click_handlers.h"
+#include "viewer/speed_table.h"
 #include "window/form/main_window.h"
 #include "window_test_support.h"
 
@@ -32,7 +34,7 @@ QString chosenOption(const MainWindow& window) {
 QListWidget* filledList(MainWindow& window) {
     QTest::keyClick(controlOf(window, "cmdGo"), Qt::Key_Return);
     auto* list = controlOf<QListWidget>(window, "List1");
-    if (list->count() != 5) qFatal("cmdGo did not fill List1");
+    if (list->count() != int(velmora::kSpeedTable.size())) qFatal("cmdGo did not fill List1");
     return list;
 }
 
@@ -174,6 +176,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List1"));
         for (int key : keys) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(window.listBox("List1").ListIndex(), listIndex);
+    }
+
+    // Every speed shows in List1 at once: a speed more than it has room
+    // for would bring a scroll bar into its 76 pixels.
+    void listShowsEverySpeedWithoutScrolling() {
+        MainWindow window(framePictures(), programClickHandlers());
+        QVERIFY(showActive(window));
+        QListWidget* list = filledList(window);
+        QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+        for (int row = 0; row < list->count(); ++row) {
+            QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(row))),
+                     qPrintable(list->item(row)->text()));
+        }
     }
 
     // The row with the focus shows it, and a chosen row shows otherwise.

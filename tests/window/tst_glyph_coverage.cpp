@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Every character of every text the window can show is in the face that
 // draws it: the window asks Qt not to merge other faces in, so a character
-// missing from its face would show as a box.
+// missing from its face would show as a box. Under a Japanese locale too,
+// where the faces go by their Japanese names.
 
 #include <QRawFont>
 #include <QTest>
 
-#include "viewer/speed_table.h"
 #include "window/layout/layout_table.h"
-#include "window/layout/qt_text.h"
 #include "window/look/font_substitutions.h"
+#include "window/look/texts_to_fit.h"
 
 using namespace velmora;
 
@@ -22,20 +22,9 @@ private slots:
     void everyCharacterIsInItsFace_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<const ControlFont*>("font");
-        for (const ControlSettings& settings : kControlSettings) {
-            const ControlFont* font =
-                settings.font != nullptr ? settings.font : kWindowSettings.font;
-            if (!settings.caption.empty()) {
-                QTest::newRow(settings.name.data()) << toQString(settings.caption) << font;
-            }
-            if (settings.name == "List1" || settings.name == "Label3") {
-                for (const SpeedEntry& speed : kSpeedTable) {
-                    const std::string_view text =
-                        settings.name == "List1" ? speed.listText : speed.description;
-                    QTest::addRow("%s, %s", settings.name.data(), speed.listText.data())
-                        << toQString(text) << font;
-                }
-            }
+        for (const TextToFit& text : textsToFit()) {
+            QTest::addRow("%s: %s", qPrintable(text.control), qPrintable(text.text.left(8)))
+                << text.text << text.font;
         }
     }
     void everyCharacterIsInItsFace() {

@@ -5,18 +5,17 @@
 // its control; the title's face is built in and needs no package.
 
 #include <QFontInfo>
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include "app/click_handlers.h"
-#include "viewer/speed_table.h"
 #include "window/form/main_window.h"
-#include "window/layout/qt_text.h"
+#include "window/look/texts_to_fit.h"
 #include "window_test_support.h"
 
 using velmora::MainWindow;
 using velmora::programClickHandlers;
+using velmora::textsToFit;
+using velmora::TextToFit;
 using velmora::testing::CerrCapture;
 using velmora::testing::controlOf;
 using velmora::testing::framePictures;
@@ -47,53 +46,35 @@ private slots:
                  qPrintable(lines[0]));
     }
 
+    // Every text the window can show, in the font its control has.
     void textsStayInsideTheirControls_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");  // empty: the control's own caption
-        // A one-line label keeps to its width; its ascent and descent reach
-        // beyond its height with the design's faces too.
-        QTest::addColumn<bool>("oneLine");
-        for (const char* name : {"Label1", "Label2"}) {
-            QTest::newRow(name) << name << QString() << true;
-        }
-        for (const char* name : {"Label4", "Label5", "Label6", "cmdGo", "Command1"}) {
-            QTest::newRow(name) << name << QString() << false;
-        }
-        for (const velmora::SpeedEntry& speed : velmora::kSpeedTable) {
-            QTest::addRow("Label3, the note of %s", speed.listText.data())
-                << "Label3" << velmora::toQString(speed.description) << false;
+        QTest::addColumn<int>("index");  // in textsToFit()
+        const std::vector<TextToFit> texts = textsToFit();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            QTest::addRow("%s: %s", qPrintable(texts[i].control), qPrintable(texts[i].text.left(8)))
+                << int(i);
         }
     }
     void textsStayInsideTheirControls() {
-        QFETCH(QString, name);
-        QFETCH(QString, text);
-        QFETCH(bool, oneLine);
+        QFETCH(int, index);
+        const TextToFit text = textsToFit().at(std::size_t(index));
         MainWindow window(framePictures(), programClickHandlers());
-        QWidget* control = window.findChild<QWidget*>(name);
-        QVERIFY(control != nullptr);
+        const QWidget* control = controlOf(window, text.control);
         QVERIFY(QFontInfo(control->font()).family() != qEnvironmentVariable("VELMORA_HIDDEN_FACE"));
-        QRect room;
-        QRect needed;
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            if (!text.isEmpty()) window.label(qPrintable(name)).setCaption(velmora::toUtf8(text));
-            room = label->contentsRect();
-            needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
-            if (oneLine) {
-                QVERIFY(needed.height() < 2 * label->fontMetrics().lineSpacing());
-                needed.setHeight(std::min(needed.height(), room.height()));
-            }
-        } else {
-            auto* button = qobject_cast<QPushButton*>(control);
-            room = button->rect().adjusted(4, 4, -4, -4);
-            needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
-                                                        button->text());
-        }
-        QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5")
-                                                       .arg(control->font().family())
-                                                       .arg(needed.width())
-                                                       .arg(needed.height())
-                                                       .arg(room.width())
-                                                       .arg(room.height())));
+        const QFontMetrics metrics(control->font());
+        // A one-line text keeps to its width; its ascent and descent reach
+        // beyond its height with the design's faces too.
+        const QRect needed =
+            text.oneLine ? QRect(text.room.topLeft(),
+                                 QSize(metrics.horizontalAdvance(text.text), text.room.height()))
+                         : metrics.boundingRect(text.room, text.flags, text.text);
+        QVERIFY2(text.room.contains(needed),
+                 qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5")
+                                .arg(control->font().family())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(text.room.width())
+                                .arg(text.room.height())));
     }
 };
 

@@ -2,8 +2,9 @@
 #pragma once
 
 // Every text the window can show, with the rectangle it has to fit in and
-// the font it is asked for in: the captions of the layout table, and each
-// note Label3 can receive. The fallback faces are sized by them.
+// the font it is asked for in: the captions of the layout table, each note
+// Label3 can receive and each speed List1 can hold. The fallback faces are
+// sized by them, and the faces must draw every character of them.
 
 #include <QRect>
 #include <QString>
@@ -14,6 +15,7 @@
 namespace velmora {
 
 struct TextToFit {
+    QString control;  // the control that shows it
     QString text;
     QRect room;  // pixels, where the control lays the text out
     int flags;   // Qt::AlignmentFlag | Qt::TextFlag, as the control draws it
@@ -24,6 +26,8 @@ struct TextToFit {
     bool oneLine;
 };
 
+// The rooms of option buttons and list items are those of the application's
+// style.
 std::vector<TextToFit> textsToFit();
 
 }  // namespace velmora
