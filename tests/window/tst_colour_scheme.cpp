@@ -159,15 +159,41 @@ private slots:
         QCOMPARE(looksDark(button.pixel(6, button.height() - 8)), dark);
     }
 
-    // Under a light scheme the window looks as the form was drawn.
-    void lightSchemeKeepsTheClassicGroundAndTitle() {
+    // Under a light scheme the window looks as the form was drawn: the
+    // classic silver ground, the desktop's teal title.
+    void lightSchemeKeepsTheClassicColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QColor>("colour");
+        const QColor silver(192, 192, 192);
+        QTest::newRow("window background") << "" << int(QPalette::Window) << silver;
+        QTest::newRow("Option2 background") << "Option2" << int(QPalette::Window) << silver;
+        QTest::newRow("Label4 background") << "Label4" << int(QPalette::Window) << silver;
+        QTest::newRow("Label2 text, desktop teal")
+            << "Label2" << int(QPalette::WindowText) << QColor(0, 128, 128);
+    }
+    void lightSchemeKeepsTheClassicColours() {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QColor, colour);
         MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
-        const QImage ground = onScreen(&window);
-        QCOMPARE(QColor(ground.pixel(ground.width() - 1, ground.height() - 1)),
-                 QColor(192, 192, 192));
-        QCOMPARE(controlOf(window, "Label2")->palette().color(QPalette::WindowText),
-                 QColor(0, 128, 128));
+        const QWidget* control = name.isEmpty() ? &window : controlOf(window, qPrintable(name));
+        QCOMPARE(control->palette().color(QPalette::ColorRole(role)), colour);
+        if (role == QPalette::Window) {
+            // Painted so, too: the bottom-right corner holds no text.
+            const QImage shown = onScreen(control);
+            QCOMPARE(QColor(shown.pixel(shown.width() - 1, shown.height() - 1)), colour);
+        }
+    }
+
+    // The highlight, darkened just enough to read on the silver ground.
+    void label3IsWrittenInTheHighlightsHue() {
+        MainWindow window(framePictures(), programClickHandlers());
+        const QColor text = controlOf(window, "Label3")->palette().color(QPalette::WindowText);
+        const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
+        QVERIFY(std::abs(text.hslHue() - highlight.hslHue()) <= 2);
+        QVERIFY(text.lightness() < highlight.lightness());
     }
 
     void aChangeOfSchemeIsFollowedWhileOpen() {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The controls behave like their kind: the option buttons as one group,
-// List1 keeping the speed chosen in it, and a visible focus on every stop
-// of the Tab key.
+// List1 keeping the speed chosen in it, the Tab key through every stop
+// with a visible focus on each, and Enter pressing the default button.
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -30,6 +31,15 @@ QString chosenOption(const MainWindow& window) {
     }
     return "none";
 }
+
+// Handlers that only note which button was pressed.
+struct PressRecorder {
+    QStringList pressed;
+    velmora::ClickHandlers handlers() {
+        return {[this](velmora::Form&) { pressed << "cmdGo"; },
+                [this](velmora::Form&) { pressed << "Command1"; }};
+    }
+};
 
 QListWidget* filledList(MainWindow& window) {
     QTest::keyClick(controlOf(window, "cmdGo"), Qt::Key_Return);
@@ -266,6 +276,73 @@ private slots:
         QTest::keyClick(holder, Qt::Key_Tab);
         QTest::qWait(20);
         QCOMPARE(shownAround(), before);
+    }
+    // The option buttons are one group and so one stop for Tab, the first
+    // in tab order while none is chosen; the arrow keys move within it.
+    void tabVisitsEveryControlButTheLabelsInTabIndexOrder() {
+        MainWindow window(framePictures(), programClickHandlers());
+        QVERIFY(showActive(window));
+        QCOMPARE(QApplication::focusWidget(), controlOf(window, "cmdGo"));
+        const QStringList expected{"List1",     "Command1",  "Option1",  "Picture4",
+                                   "Picture5",  "Picture1",  "Picture2", "Picture3",
+                                   "Picture7",  "Picture8",  "Picture9", "Picture10",
+                                   "Picture11", "Picture12", "Picture6", "cmdGo"};
+        QStringList visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+
+        for (const char* label : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
+            QCOMPARE(controlOf(window, label)->focusPolicy(), Qt::NoFocus);
+        }
+        controlOf(window, "Option2")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), controlOf(window, "Option2"));
+    }
+
+    void enterPressesTheDefaultButton_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("on cmdGo") << "cmdGo" << int(Qt::Key_Return) << "cmdGo";
+        QTest::newRow("on List1") << "List1" << int(Qt::Key_Return) << "cmdGo";
+        QTest::newRow("on Option2") << "Option2" << int(Qt::Key_Return) << "cmdGo";
+        QTest::newRow("on a display box") << "Picture5" << int(Qt::Key_Return) << "cmdGo";
+        QTest::newRow("on a frame holder") << "Picture9" << int(Qt::Key_Return) << "cmdGo";
+        QTest::newRow("keypad Enter on List1") << "List1" << int(Qt::Key_Enter) << "cmdGo";
+        QTest::newRow("on Command1") << "Command1" << int(Qt::Key_Return) << "Command1";
+        QTest::newRow("keypad Enter on Command1") << "Command1" << int(Qt::Key_Enter) << "Command1";
+    }
+    void enterPressesTheDefaultButton() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, pressed);
+        PressRecorder recorder;
+        MainWindow window(framePictures(), recorder.handlers());
+        QVERIFY(showActive(window));
+        QWidget* focused = controlOf(window, qPrintable(focus));
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(focused, Qt::Key(key), modifiers);
+        QCOMPARE(recorder.pressed, QStringList{pressed});
+        // The default frame shows on the button Enter would press.
+        QCOMPARE(controlOf<QPushButton>(window, qPrintable(pressed))->isDefault(), true);
+        QCOMPARE(
+            controlOf<QPushButton>(window, pressed == "cmdGo" ? "Command1" : "cmdGo")->isDefault(),
+            false);
+    }
+
+    void otherKeysPressNothing() {
+        PressRecorder recorder;
+        MainWindow window(framePictures(), recorder.handlers());
+        QVERIFY(showActive(window));
+        QTest::keyClick(controlOf(window, "List1"), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(controlOf(window, "Picture5"), Qt::Key_A);
+        QCOMPARE(recorder.pressed, QStringList{});
     }
 };
 

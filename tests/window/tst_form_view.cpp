@@ -63,20 +63,31 @@ private slots:
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QSize>("size");
+        // What the frame takes, across and down; the panel's room is taken
+        // where the desktop publishes no work area.
+        const int sides = velmora::kFrameRoom.left() + velmora::kFrameRoom.right();
+        const int titleAndFoot = velmora::kFrameRoom.top() + velmora::kFrameRoom.bottom();
+        const int panel = velmora::kPanelRoom;
         QTest::newRow("1920x1080, room for the form")
             << QRect(0, 0, 1920, 1080) << QRect(0, 32, 1920, 1048) << kForm;
         QTest::newRow("1366x768 under X11, a bar down the side")
-            << QRect(0, 0, 1366, 768) << QRect(0, 0, 1366, 724) << QSize(846, 672);
+            << QRect(0, 0, 1366, 768) << QRect(0, 0, 1366, 724)
+            << QSize(kForm.width() + kBar, 724 - titleAndFoot);
         QTest::newRow("1366x768 under Wayland, nothing known")
-            << QRect(0, 0, 1366, 768) << QRect(0, 0, 1366, 768) << QSize(846, 668);
+            << QRect(0, 0, 1366, 768) << QRect(0, 0, 1366, 768)
+            << QSize(kForm.width() + kBar, 768 - panel - titleAndFoot);
         QTest::newRow("1366x768 at 125 %, Wayland")
-            << QRect(0, 0, 1093, 614) << QRect(0, 0, 1093, 614) << QSize(846, 514);
+            << QRect(0, 0, 1093, 614) << QRect(0, 0, 1093, 614)
+            << QSize(kForm.width() + kBar, 614 - panel - titleAndFoot);
         QTest::newRow("1920x1080 at 150 %, a panel at the top")
-            << QRect(0, 0, 1280, 720) << QRect(0, 32, 1280, 688) << QSize(846, 636);
+            << QRect(0, 0, 1280, 720) << QRect(0, 32, 1280, 688)
+            << QSize(kForm.width() + kBar, 688 - titleAndFoot);
         QTest::newRow("a narrow screen: bars both ways")
-            << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QSize(792, 500);
+            << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600)
+            << QSize(800 - sides, 600 - panel - titleAndFoot);
         QTest::newRow("narrow but tall: a bar across")
-            << QRect(0, 0, 768, 1366) << QRect(0, 0, 768, 1366) << QSize(760, 750);
+            << QRect(0, 0, 768, 1366) << QRect(0, 0, 768, 1366)
+            << QSize(768 - sides, kForm.height() + kBar);
     }
     void opensWithinTheRoomTheDesktopLeaves() {
         QFETCH(QRect, screen);

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
-// On a machine without one of the two faces' packages (the fontconfig
-// fixture hides the face named in VELMORA_HIDDEN_FACE), the program says so
-// once, naming the Debian package, and the fallback keeps every text inside
-// its control; the title's face is built in and needs no package.
+// Every text the window can show stays inside its control, in the face that
+// draws it: on a machine with both faces, and on one without one of their
+// packages (the fontconfig fixture hides the face named in
+// VELMORA_HIDDEN_FACE), where the program says so once, naming the Debian
+// package, and the fallback keeps the texts inside their controls. The
+// title's face is built in and needs no package.
 
 #include <QFontInfo>
 #include <QTest>
 
 #include "app/click_handlers.h"
 #include "window/form/main_window.h"
+#include "window/layout/qt_text.h"
+#include "window/look/font_substitutions.h"
 #include "window/look/texts_to_fit.h"
 #include "window_test_support.h"
 
@@ -16,18 +20,19 @@ using velmora::MainWindow;
 using velmora::programClickHandlers;
 using velmora::textsToFit;
 using velmora::TextToFit;
+using velmora::toQString;
 using velmora::testing::CerrCapture;
 using velmora::testing::controlOf;
 using velmora::testing::framePictures;
 
-class TestMissingFont : public QObject {
+class TestTextsFit : public QObject {
     Q_OBJECT
 
 private slots:
     // Runs first: the faces are looked up once in the program's life.
     void theMissingFaceIsReportedOnceWithItsPackage() {
         const QString hidden = qEnvironmentVariable("VELMORA_HIDDEN_FACE");
-        QVERIFY2(!hidden.isEmpty(), "run with VELMORA_HIDDEN_FACE and its fontconfig fixture");
+        if (hidden.isEmpty()) QSKIP("no face is hidden");
         CerrCapture cerr;
         { MainWindow first(framePictures(), programClickHandlers()); }
         MainWindow second(framePictures(), programClickHandlers());
@@ -44,6 +49,36 @@ private slots:
         QVERIFY2(lines[0].startsWith("velmora: the font " + hidden +
                                      " is not installed (Debian package fonts-ipafont-gothic)"),
                  qPrintable(lines[0]));
+    }
+
+    // The design's families are asked for by the faces that draw them here,
+    // so Qt never substitutes a family name.
+    void fontsAreTheFacesOfTheRequestedFamilies_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("face");
+        const QString gothic = toQString(velmora::kFontFaces[0].face);
+        const QString title = toQString(velmora::kFontFaces[1].face);
+        QTest::newRow("cmdGo, the window's font") << "cmdGo" << 9 << true << gothic;
+        QTest::newRow("Label1, the window's font") << "Label1" << 9 << true << gothic;
+        QTest::newRow("Option3, the window's font") << "Option3" << 9 << true << gothic;
+        QTest::newRow("List1") << "List1" << 9 << false << gothic;
+        QTest::newRow("Label4") << "Label4" << 9 << false << gothic;
+        QTest::newRow("Label2, the title, built in") << "Label2" << 18 << false << title;
+    }
+    void fontsAreTheFacesOfTheRequestedFamilies() {
+        if (!qEnvironmentVariableIsEmpty("VELMORA_HIDDEN_FACE")) QSKIP("a face is hidden");
+        QFETCH(QString, name);
+        QFETCH(int, points);
+        QFETCH(bool, bold);
+        QFETCH(QString, face);
+        MainWindow window(framePictures(), programClickHandlers());
+        const QFont font = controlOf(window, qPrintable(name))->font();
+        QCOMPARE(font.family(), face);
+        QCOMPARE(font.pointSize(), points);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(QFontInfo(font).family(), face);
     }
 
     // Every text the window can show, in the font its control has.
@@ -78,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMissingFont)
-#include "tst_missing_font.moc"
+QTEST_MAIN(TestTextsFit)
+#include "tst_texts_fit.moc"
