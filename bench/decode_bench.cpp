@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "frames/frame_store.h"
+#include "frames/built_in_pictures.h"
 
 int main() {
     constexpr int kRounds = 101;

@@ -8,7 +8,7 @@
 #include "app/platform_start.h"
 #include "app/standard_streams.h"
 #include "app/start_up.h"
-#include "frames/frame_store.h"
+#include "frames/built_in_pictures.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "frames/frame_store.h"
+#include "frames/built_in_pictures.h"
 #include "window/form/main_window.h"
 
 namespace velmora {

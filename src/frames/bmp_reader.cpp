@@ -50,7 +50,7 @@ std::int32_t sideOf(const char* field, std::int32_t value) {
 
 }  // namespace
 
-Picture decodeBmp(std::span<const std::uint8_t> file) {
+PictureObject decodeBmp(std::span<const std::uint8_t> file) {
     const auto fileSize = static_cast<std::int64_t>(file.size());
     if (file.size() < kHeadersSize) {
         throw BmpError("file size", fileSize,
@@ -87,7 +87,7 @@ Picture decodeBmp(std::span<const std::uint8_t> file) {
                        std::to_string(pixelBytes) + " bytes from bfOffBits");
     }
 
-    Picture picture{width, height, {}, {}, {}};
+    PictureObject picture{width, height, {}, {}, {}};
     picture.palette.resize(paletteEntries);
     for (std::uint32_t k = 0; k < paletteEntries; ++k) {
         const std::size_t at = kHeadersSize + 4 * std::size_t{k};  // blue, green, red, unused

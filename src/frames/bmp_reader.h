@@ -35,6 +35,6 @@ inline constexpr std::int32_t kMaxBmpSide = 4096;
 // The picture in `file`, rows top-down, its bytes kept as indices into its
 // palette, every one of them inside it. Never reads outside `file`; throws
 // BmpError on any fault.
-Picture decodeBmp(std::span<const std::uint8_t> file);
+PictureObject decodeBmp(std::span<const std::uint8_t> file);
 
 }  // namespace velmora

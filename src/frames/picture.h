@@ -11,10 +11,11 @@
 
 namespace velmora {
 
-// A bitmap as a picture box holds it: one byte a pixel, row by row from the
-// top, each an index into its palette of 0xffRRGGBB colours, as the frames
-// are drawn. Pictures are never modified once made, so boxes share them.
-struct Picture {
+// The picture object a picture box holds: a bitmap of one byte a pixel, row
+// by row from the top, each an index into its palette of 0xffRRGGBB
+// colours, as the frames are drawn. Pictures are never modified once made,
+// so boxes share them.
+struct PictureObject {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> palette;
@@ -26,10 +27,10 @@ struct Picture {
     // The colour of the pixel at `index` in row-by-row order.
     std::uint32_t colourAt(std::size_t index) const { return palette[pixels[index]]; }
 
-    friend bool operator==(const Picture&, const Picture&) = default;
+    friend bool operator==(const PictureObject&, const PictureObject&) = default;
 };
 
 // Assigning a picture hands over this handle, never a copy of the pixels.
-using PictureHandle = std::shared_ptr<const Picture>;
+using PictureHandle = std::shared_ptr<const PictureObject>;
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 
 using velmora::BmpError;
 using velmora::decodeBmp;
-using velmora::Picture;
+using velmora::PictureObject;
 using velmora::testing::BmpShape;
 using velmora::testing::brokenBmps;
 using velmora::testing::makeBmp;
@@ -19,7 +19,7 @@ namespace {
 
 // Decodes from a heap block of exactly the file's length, so that a read
 // past the end is a heap overflow the sanitizers catch.
-Picture decodeExact(const std::vector<std::uint8_t>& file) {
+PictureObject decodeExact(const std::vector<std::uint8_t>& file) {
     auto block = std::make_unique<std::uint8_t[]>(file.size());
     std::copy(file.begin(), file.end(), block.get());
     return decodeBmp({block.get(), file.size()});
@@ -28,7 +28,7 @@ Picture decodeExact(const std::vector<std::uint8_t>& file) {
 std::uint32_t grey(std::uint8_t k) { return 0xff000000u | k << 16 | k << 8 | k; }
 
 // The picture's colours, row by row from the top.
-std::vector<std::uint32_t> coloursOf(const Picture& picture) {
+std::vector<std::uint32_t> coloursOf(const PictureObject& picture) {
     std::vector<std::uint32_t> colours;
     for (std::size_t i = 0; i < picture.pixels.size(); ++i) colours.push_back(picture.colourAt(i));
     return colours;
@@ -51,8 +51,9 @@ private slots:
     void decodesRowsTopDownThroughThePalette() {
         QFETCH(int, paddingByte);
         QFETCH(int, trailingBytes);
-        const Picture picture = decodeExact(makeBmp({.paddingByte = std::uint8_t(paddingByte),
-                                                     .trailingBytes = std::size_t(trailingBytes)}));
+        const PictureObject picture =
+            decodeExact(makeBmp({.paddingByte = std::uint8_t(paddingByte),
+                                 .trailingBytes = std::size_t(trailingBytes)}));
 
         // The fixture's top row holds indices 0, 1, 2 and its bottom row 3, 4, 5.
         QCOMPARE(picture.width, 3);
@@ -72,8 +73,9 @@ private slots:
     }
 
     void acceptsAShortPaletteItsPixelsKeepTo() {
-        const Picture picture = decodeExact(makeBmp({.width = 2, .height = 1, .coloursUsed = 2}));
-        QCOMPARE(picture, (Picture{2, 1, {grey(0), grey(1)}, {0, 1}, {}}));
+        const PictureObject picture =
+            decodeExact(makeBmp({.width = 2, .height = 1, .coloursUsed = 2}));
+        QCOMPARE(picture, (PictureObject{2, 1, {grey(0), grey(1)}, {0, 1}, {}}));
     }
 
     void refusesBrokenFilesNamingTheField_data() {

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const velmora::Picture picture = velmora::decodeBmp({data, size});
+        const velmora::PictureObject picture = velmora::decodeBmp({data, size});
         // A decoded picture is exactly as large as its header says.
         if (picture.pixels.size() != std::size_t(picture.width) * std::size_t(picture.height)) {
             __builtin_trap();

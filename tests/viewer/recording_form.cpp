@@ -19,7 +19,8 @@ RecordingForm::RecordingForm() {
         FakePictureBox& box = pictures_[name];
         box.form = this;
         box.name = name;
-        box.picture = std::make_shared<const Picture>(Picture{1, 1, {std::uint32_t(n)}, {0}, {}});
+        box.picture =
+            std::make_shared<const PictureObject>(PictureObject{1, 1, {std::uint32_t(n)}, {0}, {}});
     }
 }
 

@@ -150,7 +150,8 @@ private slots:
         const QString shown = controlOf<QLabel>(window, name)->text();
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown, toQString(captionInTable(name)));
-        if (name == "Label5") QVERIFY(shown.startsWith(QStringLiteral("ＮＯＴＥ：") + QChar(0x3000)));
+        if (name == "Label5")
+            QVERIFY(shown.startsWith(QStringLiteral("ＮＯＴＥ：") + QChar(0x3000)));
     }
 
     void controlsWithoutCaptionsAreNamedForScreenReaders_data() {

@@ -11,9 +11,9 @@
 #include "window_test_support.h"
 
 using velmora::BoxImage;
-using velmora::Picture;
 using velmora::PictureBoxWidget;
 using velmora::PictureHandle;
+using velmora::PictureObject;
 
 namespace {
 
@@ -24,13 +24,13 @@ constexpr std::uint32_t kGrey = 0xff808080;
 // A picture whose every pixel differs from its neighbours, so any shift,
 // scaling or blending shows.
 PictureHandle checkerboard(int width, int height) {
-    Picture picture{width, height, {kBlack, kGrey, kWhite}, {}, {}};
+    PictureObject picture{width, height, {kBlack, kGrey, kWhite}, {}, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             picture.pixels.push_back(std::uint8_t((x + y) % 3));
         }
     }
-    return std::make_shared<const Picture>(std::move(picture));
+    return std::make_shared<const PictureObject>(std::move(picture));
 }
 
 QImage rendered(QWidget& box, qreal devicePixelRatio) {
@@ -104,7 +104,7 @@ private slots:
         const PictureHandle second = checkerboard(5, 5);
         const void* const screen = box.show(*first, QSize(3, 2)).constBits();
         for (int assignment = 0; assignment < 24; ++assignment) {
-            const Picture& shown = assignment % 2 == 0 ? *second : *first;
+            const PictureObject& shown = assignment % 2 == 0 ? *second : *first;
             const QImage& image = box.show(shown, QSize(3, 2));
             QCOMPARE(static_cast<const void*>(image.constBits()), screen);
             QCOMPARE(image.size(), QSize(3, 2));
@@ -121,7 +121,7 @@ private slots:
         PictureBoxWidget widget(nullptr, shared);
         widget.resize(4, 4);
         PictureHandle shown = checkerboard(4, 4);
-        const Picture copy = *shown;
+        const PictureObject copy = *shown;
         widget.setPicture(shown);
         shown.reset();
         QCOMPARE(*widget.Picture(), copy);

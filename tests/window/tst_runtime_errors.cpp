@@ -11,7 +11,7 @@
 #include "app/click_handlers.h"
 #include "app/start_up.h"
 #include "frames/bmp_reader.h"
-#include "frames/frame_store.h"
+#include "frames/built_in_pictures.h"
 #include "window/form/main_window.h"
 #include "window_test_support.h"
 
@@ -112,8 +112,8 @@ private slots:
         const int status = velmora::runVelmora(
             []() -> FramePictures {
                 const std::vector<std::uint8_t> notABitmap{'B', 'X', 0, 0};
-                return {{"Picture7",
-                         std::make_shared<const velmora::Picture>(velmora::decodeBmp(notABitmap))}};
+                return {{"Picture7", std::make_shared<const velmora::PictureObject>(
+                                         velmora::decodeBmp(notABitmap))}};
             },
             velmora::programClickHandlers());
         QCOMPARE(status, 1);

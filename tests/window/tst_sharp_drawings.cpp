@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "frames/bmp_reader.h"
-#include "frames/frame_store.h"
+#include "frames/built_in_pictures.h"
 #include "window/screen/sharp_drawings.h"
 #include "window/widgets/picture_box_widget.h"
 #include "window_test_support.h"
@@ -151,7 +151,7 @@ private slots:
     void aSharpDrawingThatDoesNotLoadLeavesThePictureEnlarged() {
         int loads = 0;
         velmora::PictureBoxShared shared{
-            velmora::SharpDrawings([&loads](const velmora::Picture&, int) -> PictureHandle {
+            velmora::SharpDrawings([&loads](const velmora::PictureObject&, int) -> PictureHandle {
                 ++loads;
                 throw velmora::BmpError("Picture9@2x.bmp: palette entry", 1,
                                         "the 256 greys in order");
@@ -160,12 +160,12 @@ private slots:
         PictureBoxWidget box(nullptr, shared);
         box.resize(kDisplayBox);
         box.setPicture(framePictures().at("Picture9"));
-        velmora::Picture plain = *framePictures().at("Picture9");
+        velmora::PictureObject plain = *framePictures().at("Picture9");
         plain.builtInName.clear();
         velmora::PictureBoxShared plainShared;
         PictureBoxWidget plainBox(nullptr, plainShared);
         plainBox.resize(kDisplayBox);
-        plainBox.setPicture(std::make_shared<const velmora::Picture>(plain));
+        plainBox.setPicture(std::make_shared<const velmora::PictureObject>(plain));
 
         velmora::testing::CerrCapture cerr;
         QImage shown;

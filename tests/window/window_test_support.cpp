@@ -31,7 +31,7 @@ QImage onScreen(const QWidget* control) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage boxShowing(const Picture& picture, QSize size) {
+QImage boxShowing(const PictureObject& picture, QSize size) {
     QImage box(size, QImage::Format_RGB32);
     box.fill(Qt::white);
     for (int y = 0; y < std::min(size.height(), picture.height); ++y) {

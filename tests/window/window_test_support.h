@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <sstream>
 
-#include "frames/frame_store.h"
+#include "frames/built_in_pictures.h"
 #include "viewer/controls.h"
 
 namespace velmora::testing {
@@ -41,7 +41,7 @@ QImage onScreen(const QWidget* control);
 
 // What a box of `size` shows when it holds `picture`: the picture unscaled
 // from the top-left corner, clipped, on white.
-QImage boxShowing(const Picture& picture, QSize size);
+QImage boxShowing(const PictureObject& picture, QSize size);
 
 // Waits for a modal dialog, notes what it says and closes it.
 class DialogReader : public QObject {

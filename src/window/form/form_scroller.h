@@ -6,6 +6,12 @@
 // bars appear along its edges and the controls move under them together, as
 // a page under a viewer. Where the form fits, nothing is added and no control
 // moves.
+//
+// This is QScrollArea's work, done without one: a scroll area would put the
+// 24 controls inside a widget of its own, where screen readers would find
+// them one level down, the window could no longer draw the focus mark
+// around a frame holder of a pixel, and the window would no longer be
+// their parent, as the handlers and the window's tests take it to be.
 
 #include <QObject>
 #include <QPoint>

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <variant>
 
-#include "frames/frame_store.h"
+#include "frames/built_in_pictures.h"
 #include "viewer/controls.h"
 #include "window/widgets/picture_box_widget.h"
 

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-const QImage& BoxImage::show(const Picture& picture, QSize size) {
+const QImage& BoxImage::show(const PictureObject& picture, QSize size) {
     const int width = std::clamp(picture.width, 0, size.width());
     const int height = std::clamp(picture.height, 0, size.height());
     if (image_.width() != width || image_.height() != height) {

@@ -15,7 +15,7 @@ namespace velmora {
 class BoxImage {
 public:
     // `picture` in colours, clipped to `size`: valid until the next call.
-    const QImage& show(const Picture& picture, QSize size);
+    const QImage& show(const PictureObject& picture, QSize size);
 
 private:
     QImage image_;

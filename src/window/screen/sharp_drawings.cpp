@@ -8,7 +8,7 @@
 #include <iostream>
 #include <utility>
 
-#include "frames/frame_store.h"
+#include "frames/built_in_pictures.h"
 
 namespace velmora {
 
@@ -25,18 +25,18 @@ int sourceScaleFor(qreal ratio) {
 // A grey drawing scaled down smoothly through 32-bit colour (Qt smooths
 // 8-bit grey by other means, to other pixels), kept as an 8-bit picture
 // over the greys like the built-in files.
-PictureHandle scaledSmoothly(const Picture& drawing, QSize size) {
+PictureHandle scaledSmoothly(const PictureObject& drawing, QSize size) {
     const QImage source = QImage(drawing.pixels.data(), drawing.width, drawing.height,
                                  drawing.width, QImage::Format_Grayscale8)
                               .convertToFormat(QImage::Format_RGB32);
     const QImage grey = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_Grayscale8);
-    Picture scaled{grey.width(), grey.height(), greyPalette(), {}, drawing.builtInName};
+    PictureObject scaled{grey.width(), grey.height(), greyPalette(), {}, drawing.builtInName};
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* row = grey.constScanLine(y);
         scaled.pixels.insert(scaled.pixels.end(), row, row + grey.width());
     }
-    return std::make_shared<const Picture>(std::move(scaled));
+    return std::make_shared<const PictureObject>(std::move(scaled));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace velmora {
 
 // Reads the sharp drawing of a built-in picture at a scale; the program
 // reads the built-in files (loadSharpDrawing), tests give their own.
-using SharpDrawingLoader = std::function<PictureHandle(const Picture& picture, int scale)>;
+using SharpDrawingLoader = std::function<PictureHandle(const PictureObject& picture, int scale)>;
 
 // The sharp drawings one window's boxes have shown, each made on the first
 // call for that drawing and ratio and kept as long as the window, so a

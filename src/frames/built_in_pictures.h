@@ -43,10 +43,10 @@ FramePictures loadFramePictures();
 // when it is not `scale` times the size of `picture`, or when its palette
 // is not greyPalette().
 PictureHandle decodeSharpDrawing(const std::string& file, std::span<const std::uint8_t> bytes,
-                                 const Picture& picture, int scale);
+                                 const PictureObject& picture, int scale);
 
 // The sharp drawing at `scale`, one of kSharpScales, of the built-in
 // `picture`, decoded now from its built-in file.
-PictureHandle loadSharpDrawing(const Picture& picture, int scale);
+PictureHandle loadSharpDrawing(const PictureObject& picture, int scale);
 
 }  // namespace velmora

@@ -10,14 +10,14 @@
 
 #include "bmp_fixture.h"
 #include "frames/bmp_reader.h"
-#include "frames/frame_store.h"
+#include "frames/built_in_pictures.h"
 
 using velmora::kPictureBoxes;
 using velmora::loadFramePictures;
 
 Q_DECLARE_METATYPE(velmora::testing::BmpShape)
 
-class TestFrameStore : public QObject {
+class TestBuiltInPictures : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,7 +32,7 @@ private slots:
         static const velmora::FramePictures pictures = loadFramePictures();
         const auto found = pictures.find(box.toStdString());
         QVERIFY(found != pictures.end() && found->second != nullptr);
-        const velmora::Picture& picture = *found->second;
+        const velmora::PictureObject& picture = *found->second;
 
         const QImage image =
             QImage(":/frames/" + box + ".bmp", "BMP").convertToFormat(QImage::Format_RGB32);
@@ -68,7 +68,7 @@ private slots:
 
     void theNineFramesAreNinePictures() {
         const velmora::FramePictures pictures = loadFramePictures();
-        std::set<const velmora::Picture*> frames;
+        std::set<const velmora::PictureObject*> frames;
         for (const char* holder : {"Picture1", "Picture2", "Picture3", "Picture7", "Picture8",
                                    "Picture9", "Picture10", "Picture11", "Picture12"}) {
             frames.insert(pictures.at(holder).get());
@@ -93,7 +93,7 @@ private slots:
         QFETCH(velmora::testing::BmpShape, shape);
         QFETCH(int, scale);
         QFETCH(QString, fault);
-        velmora::Picture picture = velmora::decodeBmp(velmora::testing::makeBmp({3, 2}));
+        velmora::PictureObject picture = velmora::decodeBmp(velmora::testing::makeBmp({3, 2}));
         picture.builtInName = "Picture7";
         const std::string file = "Picture7@" + std::to_string(scale) + "x.bmp";
         const std::vector<std::uint8_t> bytes = velmora::testing::makeBmp(shape);
@@ -111,8 +111,8 @@ private slots:
     }
 
     void aFileThatIsNoBitmapIsNamedToo() {
-        const velmora::Picture picture{3, 2, velmora::greyPalette(), std::vector<std::uint8_t>(6),
-                                       "Picture9"};
+        const velmora::PictureObject picture{3, 2, velmora::greyPalette(),
+                                             std::vector<std::uint8_t>(6), "Picture9"};
         const std::vector<std::uint8_t> notABitmap{'B', 'X', 0, 0};
         try {
             velmora::decodeSharpDrawing("Picture9@2x.bmp", notABitmap, picture, 2);
@@ -123,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestFrameStore)
-#include "tst_frame_store.moc"
+QTEST_APPLESS_MAIN(TestBuiltInPictures)
+#include "tst_built_in_pictures.moc"

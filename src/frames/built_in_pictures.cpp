@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "frames/frame_store.h"
+#include "frames/built_in_pictures.h"
 
 #include <QResource>
 #include <QString>
@@ -44,9 +44,9 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& data) {
 PictureHandle decodeBuiltIn(const std::string& file, std::span<const std::uint8_t> bytes,
                             std::string_view name) {
     try {
-        Picture picture = decodeBmp(bytes);
+        PictureObject picture = decodeBmp(bytes);
         picture.builtInName = name;
-        return std::make_shared<const Picture>(std::move(picture));
+        return std::make_shared<const PictureObject>(std::move(picture));
     } catch (const BmpError& error) {
         throw BmpError(file + ": " + error.field(), error.value(), error.expected());
     }
@@ -98,7 +98,7 @@ std::vector<std::uint32_t> greyPalette() {
 }
 
 PictureHandle decodeSharpDrawing(const std::string& file, std::span<const std::uint8_t> bytes,
-                                 const Picture& picture, int scale) {
+                                 const PictureObject& picture, int scale) {
     PictureHandle drawing = decodeBuiltIn(file, bytes, picture.builtInName);
     // A box shows it in place of `picture`, at the same place, and paints
     // it straight from its bytes as grey levels.
@@ -119,7 +119,7 @@ PictureHandle decodeSharpDrawing(const std::string& file, std::span<const std::u
     return drawing;
 }
 
-PictureHandle loadSharpDrawing(const Picture& picture, int scale) {
+PictureHandle loadSharpDrawing(const PictureObject& picture, int scale) {
     const std::string file = picture.builtInName + "@" + std::to_string(scale) + "x.bmp";
     // Built in compressed: they are read only on a screen of their scale,
     // and then once, so the copy made here is short-lived.
