@@ -39,8 +39,8 @@ PlatformStart::PlatformStart(DisplayEnvironment environment)
     wl_log_set_handler_client([](const char* format, va_list arguments) {
         char line[512];
         std::vsnprintf(line, sizeof line, format, arguments);
-        gStart->hold({QtWarningMsg, kLibwaylandCategory, {}, {}, 0,
-                      QString::fromLocal8Bit(line).trimmed()});
+        gStart->hold(
+            {QtWarningMsg, kLibwaylandCategory, {}, {}, 0, QString::fromLocal8Bit(line).trimmed()});
     });
 }
 
@@ -82,10 +82,10 @@ void PlatformStart::finish() {
             continue;
         }
         const Held& held = held_[i];
-        const QMessageLogContext context(held.file.isEmpty() ? nullptr : held.file.constData(),
-                                         held.line,
-                                         held.function.isEmpty() ? nullptr : held.function.constData(),
-                                         held.category.constData());
+        const QMessageLogContext context(
+            held.file.isEmpty() ? nullptr : held.file.constData(), held.line,
+            held.function.isEmpty() ? nullptr : held.function.constData(),
+            held.category.constData());
         previous_(held.type, context, held.text);
     }
     held_.clear();
