@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window as a screen reader is told of it: a frame named velmora whose
 // controls come in reading order, picture boxes as images of their size,
-// labels whose text can be read, and the speed chosen in List1.
+// the title as a heading, labels whose text can be read, and the speed
+// chosen in List1.
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "window/form/accessibility.h"
 #include "window/form/form_scroller.h"
 #include "window/form/main_window.h"
+#include "window/layout/layout_table.h"
 #include "window_test_support.h"
 
 using velmora::MainWindow;
@@ -123,6 +125,27 @@ private slots:
         QCOMPARE(image->imageSize(), size);
         QCOMPARE(box->rect().size(), size);
         QCOMPARE(image->imagePosition(), box->rect().topLeft());
+    }
+
+    // The title, the label drawn in the title's font, is the window's
+    // heading; every other label is the static text it shows.
+    void labelsAreStaticTextAndTheTitleAHeading_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        for (std::size_t i = 0; i < velmora::kControlLayout.size(); ++i) {
+            const velmora::ControlLayout& layout = velmora::kControlLayout[i];
+            if (layout.kind != velmora::ControlKind::Label) continue;
+            const bool title = velmora::kControlSettings[i].font == &velmora::kTitleFont;
+            const QString name = QString::fromLatin1(layout.name.data(), layout.name.size());
+            QTest::newRow(qPrintable(name))
+                << name << int(title ? QAccessible::Heading : QAccessible::StaticText);
+        }
+    }
+    void labelsAreStaticTextAndTheTitleAHeading() {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        MainWindow window(framePictures(), programClickHandlers());
+        QCOMPARE(int(accessibleOf(window, qPrintable(name))->role()), role);
     }
 
     void labelsOfferTheirText() {

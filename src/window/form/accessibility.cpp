@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "window/layout/qt_text.h"
+#include "window/layout/screen_reader_texts.h"
 #include "window/widgets/label_widget.h"
 #include "window/widgets/picture_box_widget.h"
 
@@ -71,10 +73,17 @@ public:
     QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
 };
 
-// A label: its caption as text to read, with no cursor and no selection.
+// A label: its caption as text to read, with no cursor and no selection;
+// the title a heading, every other label static text.
 class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit LabelAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    // Asked each time: the label is described before the window names it.
+    QAccessible::Role role() const override {
+        return widget()->objectName() == toQString(kHeadingLabel) ? QAccessible::Heading
+                                                                  : QAccessible::StaticText;
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)

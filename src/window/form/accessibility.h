@@ -3,7 +3,8 @@
 
 // What screen readers are told of the window beyond Qt's defaults: the
 // window is a frame whose controls come in reading order, the picture boxes
-// are images, and the labels offer their text to be read and searched.
+// are images, the title is a heading, and the labels offer their text to be
+// read and searched.
 
 #include <QMetaObject>
 

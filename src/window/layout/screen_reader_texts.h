@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What screen readers are told of the window beyond its captions, in
+// Japanese like the window. None of it is drawn.
+
+#include <string_view>
+
+#include "window/layout/layout_table.h"
+
+namespace velmora {
+
+// The window's one heading: its title, level 1.
+inline constexpr std::string_view kHeadingLabel = "Label2";
+
+constexpr bool isTitle(std::string_view name) {
+    for (std::size_t i = 0; i < kControlLayout.size(); ++i) {
+        if (kControlLayout[i].name == name) {
+            return kControlLayout[i].kind == ControlKind::Label &&
+                   kControlSettings[i].font == &kTitleFont;
+        }
+    }
+    return false;
+}
+static_assert(isTitle(kHeadingLabel), "the heading must be the label drawn in the title's font");
+
+}  // namespace velmora
