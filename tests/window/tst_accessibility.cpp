@@ -9,12 +9,17 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "app/click_handlers.h"
 #include "window/form/accessibility.h"
 #include "window/form/form_scroller.h"
 #include "window/form/main_window.h"
 #include "window/layout/layout_table.h"
+#include "window/layout/qt_text.h"
+#include "window/layout/screen_reader_texts.h"
 #include "window_test_support.h"
 
 using velmora::MainWindow;
@@ -45,24 +50,94 @@ private slots:
         QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("velmora"));
     }
 
-    // Top to bottom, then left to right: the title first, the frame holders
-    // along the foot of the window last.
+    // Top to bottom, then left to right: the title first, the option
+    // buttons' group [in brackets] where its first button is, the frame
+    // holders along the foot of the window last.
     void controlsComeInReadingOrder() {
         MainWindow window(framePictures(), programClickHandlers());
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
         QStringList order;
         for (int i = 0; i < frame->childCount(); ++i) {
             QAccessibleInterface* child = frame->child(i);
-            order << child->object()->objectName();
             QCOMPARE(frame->indexOfChild(child), i);
             QCOMPARE(child->parent()->object(), &window);
+            if (child->role() != QAccessible::Grouping) {
+                order << child->object()->objectName();
+                continue;
+            }
+            QStringList members;
+            for (int j = 0; j < child->childCount(); ++j) {
+                QAccessibleInterface* member = child->child(j);
+                QCOMPARE(child->indexOfChild(member), j);
+                QCOMPARE(member->parent()->object(), child->object());
+                members << member->object()->objectName();
+            }
+            order << "[" + members.join(' ') + "]";
         }
-        const QStringList expected{"Label2",    "Label4",    "Label1",    "cmdGo",    "Picture4",
-                                   "Picture5",  "Picture6",  "Option1",   "Option2",  "Option3",
-                                   "Command1",  "List1",     "Label6",    "Label3",   "Label5",
-                                   "Picture12", "Picture10", "Picture11", "Picture1", "Picture2",
-                                   "Picture3",  "Picture7",  "Picture8",  "Picture9"};
+        const QStringList expected{
+            "Label2",   "Label4",    "Label1",    "cmdGo",
+            "Picture4", "Picture5",  "Picture6",  "[Option1 Option2 Option3]",
+            "Command1", "List1",     "Label6",    "Label3",
+            "Label5",   "Picture12", "Picture10", "Picture11",
+            "Picture1", "Picture2",  "Picture3",  "Picture7",
+            "Picture8", "Picture9"};
         QCOMPARE(order, expected);
+    }
+
+    // One group, named, in the order the arrow keys take its buttons (their
+    // order in the tab order), around its buttons on screen; each button
+    // says its place in it.
+    void optionButtonsAreOneNamedGroup_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("count");
+        std::vector<velmora::ControlLayout> options;
+        std::ranges::copy_if(
+            velmora::kControlLayout, std::back_inserter(options),
+            [](const auto& control) { return control.kind == velmora::ControlKind::OptionButton; });
+        std::ranges::sort(options, {}, &velmora::ControlLayout::tabIndex);
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            const QString name = velmora::toQString(options[i].name);
+            QTest::newRow(qPrintable(name)) << name << int(i) + 1 << int(options.size());
+        }
+    }
+    void optionButtonsAreOneNamedGroup() {
+        QFETCH(QString, name);
+        QFETCH(int, place);
+        QFETCH(int, count);
+        MainWindow window(framePictures(), programClickHandlers());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAccessibleInterface* option = accessibleOf(window, qPrintable(name));
+        QCOMPARE(option->role(), QAccessible::RadioButton);
+        QCOMPARE(option->text(QAccessible::Description),
+                 velmora::toQString(velmora::kPlaceInGroup).arg(count).arg(place));
+
+        QAccessibleInterface* group = option->parent();
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), velmora::toQString(velmora::kViewGroupName));
+        QCOMPARE(group->childCount(), count);
+        QCOMPARE(group->indexOfChild(option), place - 1);
+        QCOMPARE(group->child(place - 1)->object(), option->object());
+        QVERIFY(group->rect().contains(option->rect()));
+        QCOMPARE(group->parent()->object(), &window);
+    }
+
+    // As Qt's own option buttons: checkable, checked when chosen, and
+    // chosen by their first action, as the end-to-end tests choose them.
+    void optionButtonsAreChosenByTheirAction() {
+        MainWindow window(framePictures(), programClickHandlers());
+        QVERIFY(velmora::testing::showActive(window));
+        QAccessibleInterface* oblique = accessibleOf(window, "Option2");
+        QVERIFY(oblique->state().checkable);
+        QVERIFY(!oblique->state().checked);
+        QAccessibleActionInterface* actions = oblique->actionInterface();
+        QVERIFY(actions != nullptr);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::toggleAction());
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(oblique->state().checked);
+        QVERIFY(window.optionButton("Option2").Value());
+        QVERIFY(!accessibleOf(window, "Option1")->state().checked);
     }
 
     // While the window is smaller than the form, its scroll bars follow the
@@ -78,21 +153,23 @@ private slots:
             for (int i = 0; i < frame->childCount(); ++i) roles << frame->child(i)->role();
             return roles;
         };
-        QCOMPARE(frame->childCount(), 24);
+        // The 24 controls, the three option buttons within their group.
+        constexpr int kChildren = 22;
+        QCOMPARE(frame->childCount(), kChildren);
         QVERIFY(!roles().contains(QAccessible::ScrollBar));
 
         window.resize(400, 300);
         window.scroller().verticalBar().setValue(150);
-        QCOMPARE(frame->childCount(), 26);
-        QCOMPARE(roles().mid(24),
+        QCOMPARE(frame->childCount(), kChildren + 2);
+        QCOMPARE(roles().mid(kChildren),
                  (QList<QAccessible::Role>{QAccessible::ScrollBar, QAccessible::ScrollBar}));
         QCOMPARE(frame->child(0)->object()->objectName(), QStringLiteral("Label2"));
-        QCOMPARE(frame->child(23)->object()->objectName(), QStringLiteral("Picture9"));
+        QCOMPARE(frame->child(kChildren - 1)->object()->objectName(), QStringLiteral("Picture9"));
         const QRect cmdGo = accessibleOf(window, "cmdGo")->rect();
         QCOMPARE(cmdGo, QRect(window.mapToGlobal(QPoint(304, 160 - 150)), QSize(217, 33)));
 
         window.resize(900, 800);
-        QCOMPARE(frame->childCount(), 24);
+        QCOMPARE(frame->childCount(), kChildren);
         QCOMPARE(accessibleOf(window, "cmdGo")->rect().topLeft(),
                  window.mapToGlobal(QPoint(304, 160)));
     }

@@ -1,20 +1,50 @@
 // SPDX-License-Identifier: MIT
 #include "window/form/accessibility.h"
 
+#include <QAbstractButton>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QScrollBar>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "window/layout/qt_text.h"
 #include "window/layout/screen_reader_texts.h"
 #include "window/widgets/label_widget.h"
+#include "window/widgets/option_button_widget.h"
+#include "window/widgets/option_group.h"
 #include "window/widgets/picture_box_widget.h"
 
 namespace velmora {
 
 namespace {
+
+// The group `control` belongs to, or none.
+OptionGroup* groupOf(const QObject* control) {
+    if (control->parent() == nullptr) {
+        return nullptr;
+    }
+    for (OptionGroup* group :
+         control->parent()->findChildren<OptionGroup*>(Qt::FindDirectChildrenOnly)) {
+        if (std::ranges::find(group->buttons(), control, [](const OptionButtonWidget* button) {
+                return static_cast<const QObject*>(button);
+            }) != group->buttons().end()) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
+// Where a group's buttons lie together, in their window.
+QRect placeOf(const OptionGroup& group) {
+    QRect place;
+    for (const OptionButtonWidget* button : group.buttons()) {
+        place |= button->geometry();
+    }
+    return place;
+}
 
 // The window: a frame named by its title, its controls read from top to
 // bottom and, along a row, from left to right, whatever their stacking.
@@ -25,7 +55,7 @@ public:
     int childCount() const override { return static_cast<int>(readingOrder().size()); }
 
     QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> controls = readingOrder();
+        const QList<QObject*> controls = readingOrder();
         return index >= 0 && index < controls.size()
                    ? QAccessible::queryAccessibleInterface(controls[index])
                    : nullptr;
@@ -36,26 +66,126 @@ public:
     }
 
 private:
-    // The form's controls, each named after its place in the form, then
-    // whichever scroll bar is shown.
-    QList<QWidget*> readingOrder() const {
-        QList<QWidget*> controls;
-        QList<QWidget*> bars;
+    // The form's controls, each named after its place in the form, with an
+    // option group in place of its buttons, where they lie; then whichever
+    // scroll bar is shown.
+    QList<QObject*> readingOrder() const {
+        std::vector<std::pair<QObject*, QRect>> controls;
+        QList<QObject*> bars;
         for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isWindow() || child->isHidden()) {
                 continue;
             }
             if (qobject_cast<QScrollBar*>(child) != nullptr) {
                 bars.append(child);
-            } else if (!child->objectName().isEmpty()) {
-                controls.append(child);
+            } else if (!child->objectName().isEmpty() && groupOf(child) == nullptr) {
+                controls.emplace_back(child, child->geometry());
             }
         }
-        std::ranges::stable_sort(controls, {}, [](const QWidget* control) {
-            return std::pair(control->y(), control->x());
+        for (OptionGroup* group :
+             widget()->findChildren<OptionGroup*>(Qt::FindDirectChildrenOnly)) {
+            controls.emplace_back(group, placeOf(*group));
+        }
+        std::ranges::stable_sort(controls, {}, [](const auto& control) {
+            return std::pair(control.second.y(), control.second.x());
         });
-        return controls + bars;
+        QList<QObject*> order;
+        for (const auto& control : controls) {
+            order.append(control.first);
+        }
+        return order + bars;
     }
+};
+
+// An option group: a group named as the group is, of its buttons in its
+// own order, as large as they are together.
+class OptionGroupAccessible : public QAccessibleObject {
+public:
+    explicit OptionGroupAccessible(OptionGroup* group) : QAccessibleObject(group) {}
+
+    QWindow* window() const override { return parent()->window(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return static_cast<int>(group().buttons().size()); }
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 && index < childCount()
+                   ? QAccessible::queryAccessibleInterface(
+                         group().buttons()[static_cast<std::size_t>(index)])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (child != nullptr &&
+                group().buttons()[static_cast<std::size_t>(i)] == child->object()) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? group().name() : QString();
+    }
+    QRect rect() const override {
+        QRect around;
+        for (int i = 0; i < childCount(); ++i) {
+            around |= child(i)->rect();
+        }
+        return around;
+    }
+
+private:
+    const OptionGroup& group() const { return *static_cast<const OptionGroup*>(object()); }
+};
+
+// An option button as Qt's own, checkable and chosen by its first action,
+// but within its group, and saying its place in it.
+class OptionButtonAccessible : public QAccessibleWidget {
+public:
+    explicit OptionButtonAccessible(QWidget* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessibleInterface* parent() const override {
+        OptionGroup* group = groupOf(widget());
+        return group != nullptr ? QAccessible::queryAccessibleInterface(group)
+                                : QAccessibleWidget::parent();
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        const OptionGroup* group = groupOf(widget());
+        if (kind != QAccessible::Description || group == nullptr) {
+            return QAccessibleWidget::text(kind);
+        }
+        const auto& buttons = group->buttons();
+        const auto place = std::ranges::find(buttons, widget()) - buttons.begin();
+        return toQString(kPlaceInGroup).arg(buttons.size()).arg(place + 1);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button().isChecked();
+        state.pressed = button().isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        const QStringList own = widget()->isEnabled() ? QStringList{toggleAction()} : QStringList{};
+        return own + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != toggleAction()) {
+            QAccessibleWidget::doAction(action);
+        } else if (widget()->isEnabled()) {
+            button().toggle();
+        }
+    }
+
+private:
+    QAbstractButton& button() const { return *static_cast<QAbstractButton*>(widget()); }
 };
 
 // A picture box: an image, as large as the box.
@@ -141,6 +271,12 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     }
     if (qobject_cast<LabelWidget*>(object) != nullptr) {
         return new LabelAccessible(widget);
+    }
+    if (qobject_cast<OptionButtonWidget*>(object) != nullptr) {
+        return new OptionButtonAccessible(widget);
+    }
+    if (auto* group = qobject_cast<OptionGroup*>(object)) {
+        return new OptionGroupAccessible(group);
     }
     return nullptr;
 }

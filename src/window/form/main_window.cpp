@@ -13,6 +13,7 @@
 #include "window/form/runtime_error_report.h"
 #include "window/layout/layout_table.h"
 #include "window/layout/qt_text.h"
+#include "window/layout/screen_reader_texts.h"
 #include "window/look/font_substitutions.h"
 #include "window/look/system_colours.h"
 #include "window/look/window_icon.h"
@@ -132,7 +133,7 @@ void MainWindow::buildControls() {
             optionGroup.push_back(*option);
         }
     }
-    new OptionGroup(std::move(optionGroup), this);
+    new OptionGroup(std::move(optionGroup), toQString(kViewGroupName), this);
 
     cmdGo_ = &control<CommandButton>("cmdGo", "build", "command button");
     command1_ = &control<CommandButton>("Command1", "build", "command button");

@@ -24,4 +24,9 @@ constexpr bool isTitle(std::string_view name) {
 }
 static_assert(isTitle(kHeadingLabel), "the heading must be the label drawn in the title's font");
 
+// The option buttons' group, and a button's place in it: %1 the number of
+// buttons, %2 its place from 1.
+inline constexpr std::string_view kViewGroupName = "見る方向";
+inline constexpr std::string_view kPlaceInGroup = "%1つのうち%2番目";
+
 }  // namespace velmora
