@@ -4,6 +4,10 @@
 // the title as a heading, labels whose text can be read, and the speed
 // chosen in List1.
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "app/click_handlers.h"
+#include "viewer/speed_table.h"
 #include "window/form/accessibility.h"
 #include "window/form/form_scroller.h"
 #include "window/form/main_window.h"
@@ -34,6 +39,47 @@ QAccessibleInterface* accessibleOf(const MainWindow& window, const char* name) {
     return QAccessible::queryAccessibleInterface(widget);
 }
 
+// An event the window told screen readers, with what it was about as it
+// was then.
+struct Heard {
+    QAccessible::Event type;
+    QString control;  // the object's name
+    int child;
+    QString name;  // of the object, or of its child
+    bool selected;
+};
+
+// Everything told, heard in place of the platform's bridge.
+QList<Heard>& heard() {
+    static QList<Heard> events;
+    return events;
+}
+
+void hear(QAccessibleEvent* event) {
+    QAccessibleInterface* about =
+        event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
+    heard().append({event->type(),
+                    event->object() != nullptr ? event->object()->objectName() : QString(),
+                    event->child(), about != nullptr ? about->text(QAccessible::Name) : QString(),
+                    about != nullptr && about->state().selected});
+}
+
+QList<Heard> heardOf(QAccessible::Event type, const QString& control) {
+    QList<Heard> events;
+    std::ranges::copy_if(heard(), std::back_inserter(events), [&](const Heard& event) {
+        return event.type == type && event.control == control;
+    });
+    return events;
+}
+
+QStringList speedNames() {
+    QStringList names;
+    for (const velmora::SpeedEntry& speed : velmora::kSpeedTable) {
+        names << velmora::toQString(speed.listText);
+    }
+    return names;
+}
+
 }  // namespace
 
 class TestAccessibility : public QObject {
@@ -43,6 +89,16 @@ class TestAccessibility : public QObject {
     const velmora::AccessibleInterfaces accessible_{MainWindow::staticMetaObject};
 
 private slots:
+    // A screen reader listening, as the platform's bridge makes Qt tell it.
+    void initTestCase() {
+        QAccessible::installUpdateHandler(hear);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    void cleanupTestCase() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+
     void theWindowIsAFrameNamedVelmora() {
         MainWindow window(framePictures(), programClickHandlers());
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
@@ -261,6 +317,63 @@ private slots:
         QCOMPARE(medium->text(QAccessible::Name), QStringLiteral("中速"));
         QVERIFY(medium->state().selected);
         QVERIFY(!table->cellAt(1, 0)->state().selected);
+    }
+
+    // Empty, List1 says so; filled, how many items it holds and which.
+    void theListSaysWhatItHolds() {
+        MainWindow window(framePictures(), programClickHandlers());
+        QAccessibleInterface* list = accessibleOf(window, "List1");
+        QCOMPARE(list->text(QAccessible::Description), velmora::toQString(velmora::kListEmpty));
+
+        QTest::mouseClick(velmora::testing::controlOf(window, "cmdGo"), Qt::LeftButton);
+        const QStringList speeds = speedNames();
+        QCOMPARE(list->text(QAccessible::Description),
+                 velmora::toQString(velmora::kListHolds)
+                     .arg(speeds.size())
+                     .arg(speeds.join(velmora::toQString(velmora::kItemSeparator))));
+    }
+
+    // Shift+Tab from Command1 back to List1: a screen reader is told of the
+    // list, then last of its current row, which is the chosen speed; with
+    // none chosen, the first row, which focus alone made current.
+    void comingBackToTheListTellsItsCurrentRow_data() {
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("told");
+        QTest::newRow("中速 chosen") << true << 2 << 2;
+        QTest::newRow("超高速 chosen") << true << 4 << 4;
+        QTest::newRow("none chosen") << true << -1 << 0;
+        QTest::newRow("empty") << false << -1 << -1;
+    }
+    void comingBackToTheListTellsItsCurrentRow() {
+        QFETCH(bool, filled);
+        QFETCH(int, chosen);
+        QFETCH(int, told);
+        MainWindow window(framePictures(), programClickHandlers());
+        QVERIFY(velmora::testing::showActive(window));
+        auto* list = velmora::testing::controlOf<QListWidget>(window, "List1");
+        if (filled) QTest::mouseClick(velmora::testing::controlOf(window, "cmdGo"), Qt::LeftButton);
+        if (chosen >= 0) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(chosen)).center());
+        }
+        velmora::testing::controlOf(window, "Command1")->setFocus(Qt::TabFocusReason);
+        heard().clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCoreApplication::processEvents();
+
+        const QList<Heard> focus = heardOf(QAccessible::Focus, "List1");
+        const auto ofTheList = std::ranges::find(focus, -1, &Heard::child);
+        QVERIFY(ofTheList != focus.end());
+        if (told < 0) {
+            QCOMPARE(focus.last().child, -1);
+            return;
+        }
+        QVERIFY(ofTheList < focus.end() - 1);
+        QVERIFY(focus.last().child >= 0);
+        QCOMPARE(focus.last().name, speedNames()[told]);
+        QCOMPARE(focus.last().selected, chosen >= 0);
     }
 };
 

@@ -24,6 +24,12 @@ constexpr bool isTitle(std::string_view name) {
 }
 static_assert(isTitle(kHeadingLabel), "the heading must be the label drawn in the title's font");
 
+// What a list box holds: nothing; or %1 items, %2 their names one after the
+// other.
+inline constexpr std::string_view kListEmpty = "項目はありません";
+inline constexpr std::string_view kListHolds = "%1項目（%2）";
+inline constexpr std::string_view kItemSeparator = "、";
+
 // The option buttons' group, and a button's place in it: %1 the number of
 // buttons, %2 its place from 1.
 inline constexpr std::string_view kViewGroupName = "見る方向";

@@ -3,7 +3,8 @@
 
 // A list box: items in the order added, unsorted, at most one selected.
 // Once an item is chosen the list keeps a choice: a click below the items
-// or a Ctrl+click on the chosen one does not take it away.
+// or a Ctrl+click on the chosen one does not take it away. Screen readers
+// are told what it holds, and, as the focus comes back, its current row.
 
 #include <QListWidget>
 
@@ -24,6 +25,11 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void describeContents();
+    void tellCurrentRow();
 };
 
 }  // namespace velmora
