@@ -334,21 +334,20 @@ private slots:
     }
 
     // Shift+Tab from Command1 back to List1: a screen reader is told of the
-    // list, then last of its current row, which is the chosen speed; with
-    // none chosen, the first row, which focus alone made current.
-    void comingBackToTheListTellsItsCurrentRow_data() {
+    // list, then last of the chosen speed's row. With none chosen the list
+    // is told last, not the first row that focus alone made current (Qt
+    // tells that row before the list).
+    void comingBackToTheListTellsTheChosenRow_data() {
         QTest::addColumn<bool>("filled");
         QTest::addColumn<int>("chosen");
-        QTest::addColumn<int>("told");
-        QTest::newRow("中速 chosen") << true << 2 << 2;
-        QTest::newRow("超高速 chosen") << true << 4 << 4;
-        QTest::newRow("none chosen") << true << -1 << 0;
-        QTest::newRow("empty") << false << -1 << -1;
+        QTest::newRow("中速 chosen") << true << 2;
+        QTest::newRow("超高速 chosen") << true << 4;
+        QTest::newRow("none chosen") << true << -1;
+        QTest::newRow("empty") << false << -1;
     }
-    void comingBackToTheListTellsItsCurrentRow() {
+    void comingBackToTheListTellsTheChosenRow() {
         QFETCH(bool, filled);
         QFETCH(int, chosen);
-        QFETCH(int, told);
         MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(velmora::testing::showActive(window));
         auto* list = velmora::testing::controlOf<QListWidget>(window, "List1");
@@ -366,14 +365,14 @@ private slots:
         const QList<Heard> focus = heardOf(QAccessible::Focus, "List1");
         const auto ofTheList = std::ranges::find(focus, -1, &Heard::child);
         QVERIFY(ofTheList != focus.end());
-        if (told < 0) {
+        if (chosen < 0) {
             QCOMPARE(focus.last().child, -1);
             return;
         }
         QVERIFY(ofTheList < focus.end() - 1);
         QVERIFY(focus.last().child >= 0);
-        QCOMPARE(focus.last().name, speedNames()[told]);
-        QCOMPARE(focus.last().selected, chosen >= 0);
+        QCOMPARE(focus.last().name, speedNames()[chosen]);
+        QVERIFY(focus.last().selected);
     }
 };
 

@@ -28,15 +28,16 @@ QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModel
 }
 
 // Qt tells screen readers the list's own focus once this returns, and a
-// row's only as the keys move to it: the current row is told after the
-// list, so that coming back to it says which item is chosen.
+// row's only as the keys move to it: the chosen row is told after the list,
+// so that coming back to it says which item is chosen. A row that focus
+// alone made current is not told: a screen reader would say it as if chosen.
 void ListBoxWidget::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
-    QMetaObject::invokeMethod(this, &ListBoxWidget::tellCurrentRow, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ListBoxWidget::tellChosenRow, Qt::QueuedConnection);
 }
 
-void ListBoxWidget::tellCurrentRow() {
-    if (!hasFocus() || currentRow() < 0 || !QAccessible::isActive()) {
+void ListBoxWidget::tellChosenRow() {
+    if (!hasFocus() || !selectionModel()->isSelected(currentIndex()) || !QAccessible::isActive()) {
         return;
     }
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);

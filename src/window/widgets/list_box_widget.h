@@ -4,7 +4,7 @@
 // A list box: items in the order added, unsorted, at most one selected.
 // Once an item is chosen the list keeps a choice: a click below the items
 // or a Ctrl+click on the chosen one does not take it away. Screen readers
-// are told what it holds, and, as the focus comes back, its current row.
+// are told what it holds, and, as the focus comes back, the chosen item.
 
 #include <QListWidget>
 
@@ -29,7 +29,7 @@ protected:
 
 private:
     void describeContents();
-    void tellCurrentRow();
+    void tellChosenRow();
 };
 
 }  // namespace velmora
