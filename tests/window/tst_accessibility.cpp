@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "app/click_handlers.h"
+#include "viewer/animation_run.h"
 #include "viewer/speed_table.h"
 #include "window/form/accessibility.h"
 #include "window/form/form_scroller.h"
@@ -46,8 +48,27 @@ struct Heard {
     QString control;  // the object's name
     int child;
     QString name;  // of the object, or of its child
+    QAccessible::Role role;
     bool selected;
+    bool duringClick;  // told while a click's handler ran
 };
+
+// Set while a click's handler runs.
+bool inClick = false;
+
+// The program's handlers, each marking its time; the run does not pause.
+velmora::ClickHandlers markedHandlers() {
+    const auto marked = [](std::function<void(velmora::Form&)> handler) {
+        return [handler](velmora::Form& form) {
+            inClick = true;
+            handler(form);
+            inClick = false;
+        };
+    };
+    return {marked(velmora::cmdGo_Click), marked([](velmora::Form& form) {
+                velmora::command1_Click(form, [](std::int32_t) {});
+            })};
+}
 
 // Everything told, heard in place of the platform's bridge.
 QList<Heard>& heard() {
@@ -61,7 +82,25 @@ void hear(QAccessibleEvent* event) {
     heard().append({event->type(),
                     event->object() != nullptr ? event->object()->objectName() : QString(),
                     event->child(), about != nullptr ? about->text(QAccessible::Name) : QString(),
-                    about != nullptr && about->state().selected});
+                    about != nullptr ? about->role() : QAccessible::NoRole,
+                    about != nullptr && about->state().selected, inClick});
+}
+
+// The notifications shown, by what they said.
+QStringList noticesShown() {
+    QStringList said;
+    for (const Heard& event : heard()) {
+        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+            said << event.name;
+        }
+    }
+    return said;
+}
+
+bool noticeToldDuringAClick() {
+    return std::ranges::any_of(heard(), [](const Heard& event) {
+        return event.role == QAccessible::Notification && event.duringClick;
+    });
 }
 
 QList<Heard> heardOf(QAccessible::Event type, const QString& control) {
@@ -70,6 +109,13 @@ QList<Heard> heardOf(QAccessible::Event type, const QString& control) {
         return event.type == type && event.control == control;
     });
     return events;
+}
+
+QString accessibleNameInTable(std::string_view control) {
+    for (const velmora::ControlSettings& settings : velmora::kControlSettings) {
+        if (settings.name == control) return velmora::toQString(settings.accessibleName);
+    }
+    qFatal("no control %s in the layout table", control.data());
 }
 
 QStringList speedNames() {
@@ -94,6 +140,7 @@ private slots:
         QAccessible::installUpdateHandler(hear);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     }
+    void init() { heard().clear(); }
     void cleanupTestCase() {
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
         QAccessible::installUpdateHandler(nullptr);
@@ -108,7 +155,8 @@ private slots:
 
     // Top to bottom, then left to right: the title first, the option
     // buttons' group [in brackets] where its first button is, the frame
-    // holders along the foot of the window last.
+    // holders along the foot of the window last; after them the notification
+    // that shows nowhere.
     void controlsComeInReadingOrder() {
         MainWindow window(framePictures(), programClickHandlers());
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
@@ -117,6 +165,10 @@ private slots:
             QAccessibleInterface* child = frame->child(i);
             QCOMPARE(frame->indexOfChild(child), i);
             QCOMPARE(child->parent()->object(), &window);
+            if (child->role() == QAccessible::Notification) {
+                order << "(notification)";
+                continue;
+            }
             if (child->role() != QAccessible::Grouping) {
                 order << child->object()->objectName();
                 continue;
@@ -131,12 +183,12 @@ private slots:
             order << "[" + members.join(' ') + "]";
         }
         const QStringList expected{
-            "Label2",   "Label4",    "Label1",    "cmdGo",
-            "Picture4", "Picture5",  "Picture6",  "[Option1 Option2 Option3]",
-            "Command1", "List1",     "Label6",    "Label3",
-            "Label5",   "Picture12", "Picture10", "Picture11",
-            "Picture1", "Picture2",  "Picture3",  "Picture7",
-            "Picture8", "Picture9"};
+            "Label2",   "Label4",    "Label1",        "cmdGo",
+            "Picture4", "Picture5",  "Picture6",      "[Option1 Option2 Option3]",
+            "Command1", "List1",     "Label6",        "Label3",
+            "Label5",   "Picture12", "Picture10",     "Picture11",
+            "Picture1", "Picture2",  "Picture3",      "Picture7",
+            "Picture8", "Picture9",  "(notification)"};
         QCOMPARE(order, expected);
     }
 
@@ -209,23 +261,25 @@ private slots:
             for (int i = 0; i < frame->childCount(); ++i) roles << frame->child(i)->role();
             return roles;
         };
-        // The 24 controls, the three option buttons within their group.
-        constexpr int kChildren = 22;
-        QCOMPARE(frame->childCount(), kChildren);
+        // The 24 controls, the three option buttons within their group; after
+        // them and any bar, the notification that shows nowhere.
+        constexpr int kControls = 22;
+        QCOMPARE(frame->childCount(), kControls + 1);
         QVERIFY(!roles().contains(QAccessible::ScrollBar));
 
         window.resize(400, 300);
         window.scroller().verticalBar().setValue(150);
-        QCOMPARE(frame->childCount(), kChildren + 2);
-        QCOMPARE(roles().mid(kChildren),
-                 (QList<QAccessible::Role>{QAccessible::ScrollBar, QAccessible::ScrollBar}));
+        QCOMPARE(frame->childCount(), kControls + 3);
+        QCOMPARE(roles().mid(kControls),
+                 (QList<QAccessible::Role>{QAccessible::ScrollBar, QAccessible::ScrollBar,
+                                           QAccessible::Notification}));
         QCOMPARE(frame->child(0)->object()->objectName(), QStringLiteral("Label2"));
-        QCOMPARE(frame->child(kChildren - 1)->object()->objectName(), QStringLiteral("Picture9"));
+        QCOMPARE(frame->child(kControls - 1)->object()->objectName(), QStringLiteral("Picture9"));
         const QRect cmdGo = accessibleOf(window, "cmdGo")->rect();
         QCOMPARE(cmdGo, QRect(window.mapToGlobal(QPoint(304, 160 - 150)), QSize(217, 33)));
 
         window.resize(900, 800);
-        QCOMPARE(frame->childCount(), kChildren);
+        QCOMPARE(frame->childCount(), kControls + 1);
         QCOMPARE(accessibleOf(window, "cmdGo")->rect().topLeft(),
                  window.mapToGlobal(QPoint(304, 160)));
     }
@@ -373,6 +427,98 @@ private slots:
         QVERIFY(focus.last().child >= 0);
         QCOMPARE(focus.last().name, speedNames()[chosen]);
         QVERIFY(focus.last().selected);
+    }
+
+    // The note a run writes into Label3 is told as a notification once the
+    // run is over and the window answers again (a screen reader drops what
+    // it is told meanwhile), on every run. The notification shows nowhere on
+    // screen.
+    void aRunsNoteIsToldOnceTheRunIsOver_data() {
+        QTest::addColumn<int>("speed");  // row chosen in List1, or none
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("中速 on 斜め") << 2 << "Option2" << 1;
+        QTest::newRow("超高速 on 正面, twice") << 4 << "Option1" << 2;
+        QTest::newRow("超低速 with no view") << 0 << "" << 1;
+    }
+    void aRunsNoteIsToldOnceTheRunIsOver() {
+        QFETCH(int, speed);
+        QFETCH(QString, view);
+        QFETCH(int, runs);
+        MainWindow window(framePictures(), markedHandlers());
+        QVERIFY(velmora::testing::showActive(window));
+        QTest::mouseClick(velmora::testing::controlOf(window, "cmdGo"), Qt::LeftButton);
+        auto* list = velmora::testing::controlOf<QListWidget>(window, "List1");
+        if (speed >= 0) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(speed)).center());
+        }
+        if (!view.isEmpty()) {
+            QTest::mouseClick(velmora::testing::controlOf(window, view), Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+        QAccessibleInterface* notice = frame->child(frame->childCount() - 1);
+        const QString before = notice->text(QAccessible::Name);
+        heard().clear();
+
+        for (int run = 0; run < runs; ++run) {
+            QTest::mouseClick(velmora::testing::controlOf(window, "Command1"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        const QString note = velmora::toQString(velmora::kSpeedTable[speed].description);
+        QCOMPARE(noticesShown(), QStringList(runs, note));
+        QVERIFY(!noticeToldDuringAClick());
+
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->parent()->object(), &window);
+        QVERIFY(notice->state().invisible);
+        QVERIFY(notice->rect().isEmpty());
+        QCOMPARE(notice->text(QAccessible::Name), note);
+        QVERIFY(before != note);
+    }
+
+    // A run with no speed chosen (cmdGo has filled List1 anew) leaves the
+    // last note in Label3 and tells nothing new.
+    void aRunWithNoSpeedTellsNothing() {
+        MainWindow window(framePictures(), markedHandlers());
+        QVERIFY(velmora::testing::showActive(window));
+        QWidget* cmdGo = velmora::testing::controlOf(window, "cmdGo");
+        QWidget* command1 = velmora::testing::controlOf(window, "Command1");
+        QTest::mouseClick(cmdGo, Qt::LeftButton);
+        auto* list = velmora::testing::controlOf<QListWidget>(window, "List1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
+        QTest::mouseClick(velmora::testing::controlOf(window, "Option3"), Qt::LeftButton);
+        QTest::mouseClick(command1, Qt::LeftButton);
+        QTest::mouseClick(cmdGo, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        heard().clear();
+
+        QTest::mouseClick(command1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(noticesShown(), QStringList{});
+        QCOMPARE(velmora::testing::controlOf<QLabel>(window, "Label3")->text(),
+                 velmora::toQString(velmora::kSpeedTable[2].description));
+    }
+
+    // cmdGo filling List1 is told the same way: the list's name and what it
+    // now holds. Nothing is told as the window opens.
+    void fillingTheListIsTold() {
+        MainWindow window(framePictures(), markedHandlers());
+        QVERIFY(velmora::testing::showActive(window));
+        QCoreApplication::processEvents();
+        QCOMPARE(noticesShown(), QStringList{});
+
+        QTest::mouseClick(velmora::testing::controlOf(window, "cmdGo"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QStringList speeds = speedNames();
+        const QString holds = velmora::toQString(velmora::kListHolds)
+                                  .arg(speeds.size())
+                                  .arg(speeds.join(velmora::toQString(velmora::kItemSeparator)));
+        QCOMPARE(noticesShown(), QStringList{velmora::toQString(velmora::kListNotice)
+                                                 .arg(accessibleNameInTable("List1"), holds)});
+        QVERIFY(!noticeToldDuringAClick());
     }
 };
 

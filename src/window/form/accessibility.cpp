@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "window/form/screen_reader_notice.h"
 #include "window/layout/qt_text.h"
 #include "window/layout/screen_reader_texts.h"
 #include "window/widgets/label_widget.h"
@@ -68,7 +69,7 @@ public:
 private:
     // The form's controls, each named after its place in the form, with an
     // option group in place of its buttons, where they lie; then whichever
-    // scroll bar is shown.
+    // scroll bar is shown, and the notice that shows nowhere.
     QList<QObject*> readingOrder() const {
         std::vector<std::pair<QObject*, QRect>> controls;
         QList<QObject*> bars;
@@ -93,8 +94,39 @@ private:
         for (const auto& control : controls) {
             order.append(control.first);
         }
-        return order + bars;
+        order += bars;
+        for (ScreenReaderNotice* notice :
+             widget()->findChildren<ScreenReaderNotice*>(Qt::FindDirectChildrenOnly)) {
+            order.append(notice);
+        }
+        return order;
     }
+};
+
+// The notice: a notification named by what it tells, never on screen.
+class NoticeAccessible : public QAccessibleObject {
+public:
+    explicit NoticeAccessible(ScreenReaderNotice* notice) : QAccessibleObject(notice) {}
+
+    QWindow* window() const override { return parent()->window(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? static_cast<const ScreenReaderNotice*>(object())->text()
+                                         : QString();
+    }
+    QRect rect() const override { return {}; }
 };
 
 // An option group: a group named as the group is, of its buttons in its
@@ -277,6 +309,9 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     }
     if (auto* group = qobject_cast<OptionGroup*>(object)) {
         return new OptionGroupAccessible(group);
+    }
+    if (auto* notice = qobject_cast<ScreenReaderNotice*>(object)) {
+        return new NoticeAccessible(notice);
     }
     return nullptr;
 }

@@ -29,6 +29,8 @@ static_assert(isTitle(kHeadingLabel), "the heading must be the label drawn in th
 inline constexpr std::string_view kListEmpty = "項目はありません";
 inline constexpr std::string_view kListHolds = "%1項目（%2）";
 inline constexpr std::string_view kItemSeparator = "、";
+// Told when a click has changed a list: %1 its name, %2 what it now holds.
+inline constexpr std::string_view kListNotice = "%1：%2";
 
 // The option buttons' group, and a button's place in it: %1 the number of
 // buttons, %2 its place from 1.

@@ -68,6 +68,7 @@ void ListBoxWidget::describeContents() {
         items.isEmpty()
             ? toQString(kListEmpty)
             : toQString(kListHolds).arg(items.size()).arg(items.join(toQString(kItemSeparator))));
+    emit contentsChanged();
 }
 
 int ListBoxWidget::ListIndex() const {

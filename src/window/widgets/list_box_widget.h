@@ -22,6 +22,10 @@ public:
     int ListIndex() const override;
     std::string List(int index) const override;
 
+signals:
+    // The items have changed, and the description with them.
+    void contentsChanged();
+
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
