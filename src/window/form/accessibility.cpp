@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -292,26 +293,33 @@ private:
 // window lives here, set and cleared by AccessibleInterfaces.
 const QMetaObject* windowClass = nullptr;
 
+template <typename Accessible, typename Described>
+QAccessibleInterface* describe(QObject* object) {
+    return new Accessible(static_cast<Described*>(object));
+}
+
+// The interface that describes each kind of control, by its class.
+struct Description {
+    const QMetaObject* kind;
+    QAccessibleInterface* (*describe)(QObject*);
+};
+constexpr std::array kDescriptions{
+    Description{&PictureBoxWidget::staticMetaObject, describe<PictureBoxAccessible, QWidget>},
+    Description{&LabelWidget::staticMetaObject, describe<LabelAccessible, QWidget>},
+    Description{&OptionButtonWidget::staticMetaObject, describe<OptionButtonAccessible, QWidget>},
+    Description{&OptionGroup::staticMetaObject, describe<OptionGroupAccessible, OptionGroup>},
+    Description{&ScreenReaderNotice::staticMetaObject,
+                describe<NoticeAccessible, ScreenReaderNotice>},
+};
+
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget != nullptr && windowClass != nullptr &&
-        object->metaObject()->inherits(windowClass)) {
-        return new WindowAccessible(widget);
+    if (windowClass != nullptr && object->metaObject()->inherits(windowClass)) {
+        return new WindowAccessible(static_cast<QWidget*>(object));
     }
-    if (qobject_cast<PictureBoxWidget*>(object) != nullptr) {
-        return new PictureBoxAccessible(widget);
-    }
-    if (qobject_cast<LabelWidget*>(object) != nullptr) {
-        return new LabelAccessible(widget);
-    }
-    if (qobject_cast<OptionButtonWidget*>(object) != nullptr) {
-        return new OptionButtonAccessible(widget);
-    }
-    if (auto* group = qobject_cast<OptionGroup*>(object)) {
-        return new OptionGroupAccessible(group);
-    }
-    if (auto* notice = qobject_cast<ScreenReaderNotice*>(object)) {
-        return new NoticeAccessible(notice);
+    for (const Description& description : kDescriptions) {
+        if (object->metaObject()->inherits(description.kind)) {
+            return description.describe(object);
+        }
     }
     return nullptr;
 }

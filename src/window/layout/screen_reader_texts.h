@@ -10,7 +10,8 @@
 
 namespace velmora {
 
-// The window's one heading: its title, level 1.
+// The window's one heading, its title: level 1, a level Qt 6.4 passes on
+// to no screen reader.
 inline constexpr std::string_view kHeadingLabel = "Label2";
 
 constexpr bool isTitle(std::string_view name) {
