@@ -50,8 +50,8 @@ e2e_spawn 100 "$python" -u "$here/atspi_listener.py" object:state-changed:showin
     object:property-change:accessible-name focus: >"$events" 2>"$e2e_tmp/listener.log"
 e2e_wait_until grep -q '^listening' "$events" || e2e_fail "the listener did not start: $(cat "$e2e_tmp/listener.log")"
 
-# The notifications shown so far, by what they said.
-notices() { awk -F'\t' '$1 == "object:state-changed:showing" && $2 == 1 && $3 == "notification" { print $4 }' "$events"; }
+# The notifications shown so far, by what the labels within them said.
+notices() { awk -F'\t' '$1 == "object:state-changed:showing" && $2 == 1 && $3 == "notification" { print $5 }' "$events"; }
 notices_are() { [[ "$(notices | wc -l)" -eq $1 ]]; }
 
 e2e_focus "$window"

@@ -48,7 +48,9 @@ struct Heard {
     QString control;  // the object's name
     int child;
     QString name;  // of the object, or of its child
+    QString says;  // a notification: what the labels within it say
     QAccessible::Role role;
+    QAccessible::Role parentRole;
     bool selected;
     bool duringClick;  // told while a click's handler ran
 };
@@ -76,25 +78,57 @@ QList<Heard>& heard() {
     return events;
 }
 
+// What the labels within a notification say.
+QString labelsWithin(QAccessibleInterface* notification) {
+    QStringList says;
+    for (int i = 0; i < notification->childCount(); ++i) {
+        if (notification->child(i)->role() == QAccessible::StaticText) {
+            says << notification->child(i)->text(QAccessible::Name);
+        }
+    }
+    return says.join(' ');
+}
+
 void hear(QAccessibleEvent* event) {
     QAccessibleInterface* about =
         event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
+    const bool notification = about != nullptr && about->role() == QAccessible::Notification;
     heard().append({event->type(),
                     event->object() != nullptr ? event->object()->objectName() : QString(),
                     event->child(), about != nullptr ? about->text(QAccessible::Name) : QString(),
+                    notification ? labelsWithin(about) : QString(),
                     about != nullptr ? about->role() : QAccessible::NoRole,
+                    about != nullptr && about->parent() != nullptr ? about->parent()->role()
+                                                                   : QAccessible::NoRole,
                     about != nullptr && about->state().selected, inClick});
 }
 
-// The notifications shown, by what they said.
+// The notifications shown, by what their labels said then.
 QStringList noticesShown() {
     QStringList said;
     for (const Heard& event : heard()) {
         if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
-            said << event.name;
+            said << event.says;
         }
     }
     return said;
+}
+
+// The label within the notification told of its new name before the
+// notification is shown, so that a screen reader which keeps names reads
+// the new one.
+bool renamedBeforeShown(const QString& text) {
+    bool renamed = false;
+    for (const Heard& event : heard()) {
+        if (event.type == QAccessible::NameChanged &&
+            event.parentRole == QAccessible::Notification && event.name == text) {
+            renamed = true;
+        }
+        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification) {
+            return renamed;
+        }
+    }
+    return false;
 }
 
 bool noticeToldDuringAClick() {
@@ -459,7 +493,7 @@ private slots:
         QCoreApplication::processEvents();
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
         QAccessibleInterface* notice = frame->child(frame->childCount() - 1);
-        const QString before = notice->text(QAccessible::Name);
+        const QString before = labelsWithin(notice);
         heard().clear();
 
         for (int run = 0; run < runs; ++run) {
@@ -469,12 +503,20 @@ private slots:
         const QString note = velmora::toQString(velmora::kSpeedTable[speed].description);
         QCOMPARE(noticesShown(), QStringList(runs, note));
         QVERIFY(!noticeToldDuringAClick());
+        QVERIFY(renamedBeforeShown(note));
 
+        // A nameless notification with the note in the label within it.
         QCOMPARE(notice->role(), QAccessible::Notification);
         QCOMPARE(notice->parent()->object(), &window);
         QVERIFY(notice->state().invisible);
         QVERIFY(notice->rect().isEmpty());
-        QCOMPARE(notice->text(QAccessible::Name), note);
+        QCOMPARE(notice->text(QAccessible::Name), QString());
+        QCOMPARE(notice->childCount(), 1);
+        QAccessibleInterface* text = notice->child(0);
+        QCOMPARE(text->role(), QAccessible::StaticText);
+        QCOMPARE(text->parent(), notice);
+        QCOMPARE(notice->indexOfChild(text), 0);
+        QCOMPARE(text->text(QAccessible::Name), note);
         QVERIFY(before != note);
     }
 

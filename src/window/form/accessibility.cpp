@@ -104,18 +104,61 @@ private:
     }
 };
 
-// The notice: a notification named by what it tells, never on screen.
+// The notice's text, as a label within the notification: a screen reader
+// shows a notification's labels on a braille display and keeps them among
+// the notifications it can read again, and speaks them after its name.
+// It has no object of its own.
+class NoticeTextAccessible : public QAccessibleInterface {
+public:
+    explicit NoticeTextAccessible(QAccessibleInterface* notification)
+        : notification_(notification) {}
+
+    bool isValid() const override { return notification_->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return notification_->window(); }
+    QAccessibleInterface* parent() const override { return notification_; }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name
+                   ? static_cast<const ScreenReaderNotice*>(notification_->object())->text()
+                   : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+
+private:
+    QAccessibleInterface* notification_;
+};
+
+// The notice: a notification holding its text, never on screen. It has no
+// name, which a screen reader would say before the text.
 class NoticeAccessible : public QAccessibleObject {
 public:
-    explicit NoticeAccessible(ScreenReaderNotice* notice) : QAccessibleObject(notice) {}
+    explicit NoticeAccessible(ScreenReaderNotice* notice)
+        : QAccessibleObject(notice),
+          text_(QAccessible::registerAccessibleInterface(new NoticeTextAccessible(this))) {}
+    ~NoticeAccessible() override { QAccessible::deleteAccessibleInterface(text_); }
+
+    NoticeAccessible(const NoticeAccessible&) = delete;
+    NoticeAccessible& operator=(const NoticeAccessible&) = delete;
 
     QWindow* window() const override { return parent()->window(); }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(object()->parent());
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::accessibleInterface(text_) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child == QAccessible::accessibleInterface(text_) ? 0 : -1;
+    }
 
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override {
@@ -123,11 +166,11 @@ public:
         state.invisible = true;
         return state;
     }
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? static_cast<const ScreenReaderNotice*>(object())->text()
-                                         : QString();
-    }
+    QString text(QAccessible::Text) const override { return {}; }
     QRect rect() const override { return {}; }
+
+private:
+    QAccessible::Id text_;
 };
 
 // An option group: a group named as the group is, of its buttons in its

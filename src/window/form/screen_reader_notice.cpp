@@ -15,8 +15,9 @@ void ScreenReaderNotice::tell(const QString& text) {
     }
 }
 
-// The new name first, so that a screen reader which keeps names does not
-// read the last notice's; then the notification appears.
+// The text is the name of the label within the notification: renamed
+// first, so that a screen reader which keeps names does not read the last
+// notice's; then the notification appears.
 void ScreenReaderNotice::show() {
     posted_ = false;
     if (waiting_.isEmpty()) {
@@ -26,8 +27,11 @@ void ScreenReaderNotice::show() {
     if (!QAccessible::isActive()) {
         return;
     }
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(this);
+    if (notification != nullptr && notification->childCount() > 0) {
+        QAccessibleEvent renamed(notification->child(0), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
