@@ -2,8 +2,9 @@
 #pragma once
 
 // What screen readers are told of the window beyond Qt's defaults: the
-// window is a frame whose controls come in reading order, the picture boxes
-// are images, and the labels offer their text to be read and searched.
+// window is a frame whose controls come in reading order, the option
+// buttons one named group, the picture boxes images, the title a heading,
+// the labels text to be read and searched, and the notice a notification.
 
 #include <QMetaObject>
 

@@ -11,8 +11,10 @@
 
 #include "window/form/form_scroller.h"
 #include "window/form/runtime_error_report.h"
+#include "window/form/screen_reader_notice.h"
 #include "window/layout/layout_table.h"
 #include "window/layout/qt_text.h"
+#include "window/layout/screen_reader_texts.h"
 #include "window/look/font_substitutions.h"
 #include "window/look/system_colours.h"
 #include "window/look/window_icon.h"
@@ -52,6 +54,7 @@ MainWindow::MainWindow(const FramePictures& pictures, ClickHandlers handlers)
     scroller_ = new FormScroller(*this, formSize);
     applySystemColours();
     wireClicks();
+    wireNotices();
     for (const auto& [name, picture] : pictures) {
         pictureBox(name).setPicture(picture);
     }
@@ -132,7 +135,7 @@ void MainWindow::buildControls() {
             optionGroup.push_back(*option);
         }
     }
-    new OptionGroup(std::move(optionGroup), this);
+    new OptionGroup(std::move(optionGroup), toQString(kViewGroupName), this);
 
     cmdGo_ = &control<CommandButton>("cmdGo", "build", "command button");
     command1_ = &control<CommandButton>("Command1", "build", "command button");
@@ -179,6 +182,24 @@ void MainWindow::wireClicks() {
     focusWatch_ =
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget* previous, QWidget* focused) { followFocus(previous, focused); });
+}
+
+// What a click changes away from the focus is told to screen readers once
+// the window answers again: a label's new caption (the note of a run), a
+// list's new contents. The captions the window is built with are not told.
+void MainWindow::wireNotices() {
+    notice_ = new ScreenReaderNotice(this);
+    for (const auto& [name, control] : controls_) {
+        if (auto* const* label = std::get_if<LabelWidget*>(&control)) {
+            connect(*label, &LabelWidget::captionSet, notice_, &ScreenReaderNotice::tell);
+        } else if (auto* const* list = std::get_if<ListBoxWidget*>(&control)) {
+            connect(
+                *list, &ListBoxWidget::contentsChanged, notice_, [notice = notice_, list = *list] {
+                    notice->tell(toQString(kListNotice)
+                                     .arg(list->accessibleName(), list->accessibleDescription()));
+                });
+        }
+    }
 }
 
 // Enter itself is handled by the focused command button or by

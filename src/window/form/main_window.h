@@ -23,6 +23,7 @@ class FormScroller;
 class LabelWidget;
 class ListBoxWidget;
 class OptionButtonWidget;
+class ScreenReaderNotice;
 
 using ClickHandler = std::function<void(Form&)>;
 
@@ -61,6 +62,7 @@ private:
     void buildControls();
     void applySystemColours();
     void wireClicks();
+    void wireNotices();
     void followFocus(QWidget* previous, QWidget* focused);
     static bool showsOwnFocus(const QWidget& control);
     static QRect focusMarkAround(const QWidget& control);
@@ -75,6 +77,7 @@ private:
     CommandButton* cmdGo_ = nullptr;
     CommandButton* command1_ = nullptr;
     FormScroller* scroller_ = nullptr;
+    ScreenReaderNotice* notice_ = nullptr;
     QMetaObject::Connection focusWatch_;
 };
 

@@ -22,6 +22,7 @@ void LabelWidget::setCaption(std::string_view text) {
         QAccessibleTextUpdateEvent changed(this, 0, previous, caption);
         QAccessible::updateAccessibility(&changed);
     }
+    emit captionSet(caption);
 }
 
 }  // namespace velmora

@@ -16,6 +16,10 @@ public:
 
     // Screen readers read the new caption as the label's name too.
     void setCaption(std::string_view text) override;
+
+signals:
+    // Each time a caption is set, the same as before or not.
+    void captionSet(const QString& caption);
 };
 
 }  // namespace velmora

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "window/widgets/list_box_widget.h"
 
+#include <QAccessible>
 #include <string>
 
 #include "window/layout/qt_text.h"
+#include "window/layout/screen_reader_texts.h"
 
 namespace velmora {
 
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
+    describeContents();
 }
 
 QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModelIndex& index,
@@ -24,9 +27,49 @@ QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModel
     return command;
 }
 
-void ListBoxWidget::Clear() { clear(); }
+// Qt tells screen readers the list's own focus once this returns, and a
+// row's only as the keys move to it: the chosen row is told after the list,
+// so that coming back to it says which item is chosen. A row that focus
+// alone made current is not told: a screen reader would say it as if chosen.
+void ListBoxWidget::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &ListBoxWidget::tellChosenRow, Qt::QueuedConnection);
+}
 
-void ListBoxWidget::AddItem(std::string_view text) { addItem(toQString(text)); }
+void ListBoxWidget::tellChosenRow() {
+    if (!hasFocus() || !selectionModel()->isSelected(currentIndex()) || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(list->indexOfChild(list->tableInterface()->cellAt(currentRow(), 0)));
+    QAccessible::updateAccessibility(&focus);
+}
+
+void ListBoxWidget::Clear() {
+    clear();
+    describeContents();
+}
+
+void ListBoxWidget::AddItem(std::string_view text) {
+    addItem(toQString(text));
+    describeContents();
+}
+
+// A screen reader counts a list's items only where it is asked to, and says
+// nothing of an empty list: the description says both, in the window's
+// language.
+void ListBoxWidget::describeContents() {
+    QStringList items;
+    for (int row = 0; row < count(); ++row) {
+        items << item(row)->text();
+    }
+    setAccessibleDescription(
+        items.isEmpty()
+            ? toQString(kListEmpty)
+            : toQString(kListHolds).arg(items.size()).arg(items.join(toQString(kItemSeparator))));
+    emit contentsChanged();
+}
 
 int ListBoxWidget::ListIndex() const {
     // The selection, not the current row: focus alone makes a row current

@@ -30,8 +30,8 @@ int stepFor(const QKeyEvent& key) {
 
 }  // namespace
 
-OptionGroup::OptionGroup(std::vector<OptionButtonWidget*> buttons, QObject* parent)
-    : QObject(parent), buttons_(std::move(buttons)) {
+OptionGroup::OptionGroup(std::vector<OptionButtonWidget*> buttons, QString name, QObject* parent)
+    : QObject(parent), buttons_(std::move(buttons)), name_(std::move(name)) {
     for (OptionButtonWidget* button : buttons_) {
         button->installEventFilter(this);
     }
