@@ -12,19 +12,6 @@
 
 namespace {
 
-// Qt aborts with a screenful of advice when it finds no display; one line
-// says it better. A platform chosen by hand is left to Qt.
-bool displayToOpenOn(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) {
-            return true;
-        }
-    }
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 QStringList argumentsOf(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -38,7 +25,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = velmora::answerCommandLine(argc, argv)) {
         return *status;
     }
-    if (!displayToOpenOn(argc, argv)) {
+    const QStringList arguments = argumentsOf(argc, argv);
+    if (!velmora::hasDisplayToOpenOn(velmora::displayEnvironment(arguments))) {
         std::fputs(
             "velmora: no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is "
             "set)\n",
@@ -49,8 +37,9 @@ int main(int argc, char* argv[]) {
     if (!platform.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platform.toUtf8());
     }
-    std::optional<velmora::PlatformStart> start(
-        std::in_place, velmora::displayEnvironment(argumentsOf(argc, argv)));
+    // Read again: the platforms to try may have just been chosen.
+    std::optional<velmora::PlatformStart> start(std::in_place,
+                                                velmora::displayEnvironment(arguments));
     QApplication app(argc, argv);
     start->finish();
     start.reset();

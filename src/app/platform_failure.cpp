@@ -111,6 +111,11 @@ DisplayEnvironment displayEnvironment(const QStringList& arguments) {
     return environment;
 }
 
+bool hasDisplayToOpenOn(const DisplayEnvironment& environment) {
+    return !environment.display.isEmpty() || !environment.waylandDisplay.isEmpty() ||
+           !environment.platforms.isEmpty();
+}
+
 QString describePlatformFailure(const std::vector<PlatformMessage>& messages,
                                 const DisplayEnvironment& environment) {
     QStringList reasons;

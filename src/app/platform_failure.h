@@ -29,6 +29,11 @@ struct DisplayEnvironment {
 
 DisplayEnvironment displayEnvironment(const QStringList& arguments);
 
+// Whether there is a display to try, or a platform named by hand, which is
+// left to Qt. Where there is none, Qt would abort with a screenful of
+// advice; the program says so in one line instead.
+bool hasDisplayToOpenOn(const DisplayEnvironment& environment);
+
 // A message of Qt's platform plugins, which the user sees only through
 // describePlatformFailure.
 bool isPlatformMessage(const PlatformMessage& message);
