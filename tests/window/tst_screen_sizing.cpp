@@ -50,11 +50,10 @@ void moveOnto(QWidget& window, const QScreen& screen) {
 struct OpenWindow {
     explicit OpenWindow(const QString& pointerOn) {
         QCursor::setPos(screenNamed(pointerOn)->geometry().center());
-        sizing = new ScreenSizing(window, window.scroller());
+        new ScreenSizing(window, window.scroller());
         window.show();
     }
     MainWindow window{velmora::testing::framePictures(), velmora::programClickHandlers()};
-    ScreenSizing* sizing;
 };
 
 }  // namespace

@@ -29,9 +29,6 @@ public:
     // known, the one with the least room. Call it before the window shows.
     ScreenSizing(QWidget& window, const FormScroller& view);
 
-    // The screen the size was last worked out for.
-    QScreen* screen() const { return screen_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,7 +49,7 @@ private:
 
     QWidget& window_;
     const FormScroller& view_;
-    QPointer<QScreen> screen_;
+    QPointer<QScreen> screen_;  // the screen the size was last worked out for
     qreal ratio_ = 0.0;
     QSize fitted_;                     // what the rule gave, in logical pixels
     std::optional<QSize> chosen_;      // what the user chose by hand
