@@ -39,6 +39,14 @@ e2e_fail() {
     exit 1
 }
 
+# A fault the script reports and goes on past, to report the others too; it
+# ends with `exit "$e2e_faults"`, 1 once there was one.
+e2e_faults=0
+e2e_fault() {
+    echo "FAIL: $*" >&2
+    e2e_faults=1
+}
+
 # Waits up to ten seconds for the test in "$@" to hold; false if it never does.
 e2e_wait_until() {
     local i

@@ -21,11 +21,6 @@ readonly screen=1366x768 panel=44 scale=1.25
 # Pixels of the screen a measure may be off by: the accessibility tree gives
 # the program's own pixels, whole ones, each 1.25 of the screen's.
 readonly slack=2
-failed=0
-fault() {
-    echo "FAIL: $*" >&2
-    failed=1
-}
 
 e2e_start_xvfb 170 "$screen"
 # Qt 6 on X11 takes its scale from Xft.dpi, as it does on a desktop set to
@@ -55,15 +50,8 @@ echo "screen $screen, Xft.dpi 120, panel $panel px: work area $area_x $area_y ${
 e2e_start_app "$velmora" 160
 window=$(e2e_find_window)
 
-# The client area, "x y width height" on the screen.
-client_area() {
-    xwininfo -id "$window" | awk '
-        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
-}
-frame_extents() {
-    xprop -id "$window" _NET_FRAME_EXTENTS | grep -oE '[0-9]+, [0-9]+, [0-9]+, [0-9]+$' | tr -d ','
-}
+client_area() { e2e_client_area "$window"; }
+frame_extents() { e2e_frame_extents "$window"; }
 # The window manager frames the window, then the program may fit itself to
 # what it was given: wait until the frame is there and the window holds still.
 e2e_wait_until test -n "$(frame_extents)" || e2e_fail "the window manager gave the window no frame"
@@ -85,7 +73,7 @@ echo "frame ${frame_width}x$frame_height at $frame_x,$frame_y (title bar $frame_
     "client ${client_width}x$client_height at $client_x,$client_y"
 if ((frame_x < area_x || frame_y < area_y || frame_x + frame_width > area_x + area_width ||
     frame_y + frame_height > area_y + area_height)); then
-    fault "the window's frame ${frame_width}x$frame_height at $frame_x,$frame_y does not lie in the" \
+    e2e_fault "the window's frame ${frame_width}x$frame_height at $frame_x,$frame_y does not lie in the" \
         "work area ${area_width}x$area_height at $area_x,$area_y"
 fi
 
@@ -169,7 +157,7 @@ while :; do
         echo "Tab stop ${#stops[@]}: $(label_of "$current") ${width}x$height at $x,$y: in view"
     else
         echo "Tab stop ${#stops[@]}: $(label_of "$current") ${width}x$height at $x,$y: OUT OF VIEW"
-        fault "Tab stop ${#stops[@]}, $(label_of "$current"), ${width}x$height at $x,$y is not inside the" \
+        e2e_fault "Tab stop ${#stops[@]}, $(label_of "$current"), ${width}x$height at $x,$y is not inside the" \
             "visible client area $(visible_area)"
     fi
     ((${#stops[@]} <= expected_stops + 2)) || break
@@ -184,7 +172,7 @@ while :; do
     current=$next
 done
 ((${#stops[@]} == expected_stops)) ||
-    fault "Tab went through ${#stops[@]} stops before coming back to the first, not $expected_stops"
+    e2e_fault "Tab went through ${#stops[@]} stops before coming back to the first, not $expected_stops"
 
 # (c) Label5 by the wheel, from the top of the form: the Tab stops may have
 # left the view lower, so the wheel takes it up first, as far as it goes.
@@ -218,8 +206,8 @@ done
 if ((reached)); then
     echo "Label5 ${width}x$height at $x,$y in view after $steps wheel steps"
 else
-    fault "$most_steps wheel steps left Label5 ${width}x$height at $x,$y outside the visible client area" \
+    e2e_fault "$most_steps wheel steps left Label5 ${width}x$height at $x,$y outside the visible client area" \
         "$(visible_area)"
 fi
 
-exit "$failed"
+exit "$e2e_faults"

@@ -17,11 +17,6 @@ source "$(dirname "$0")/prologue.sh"
 for program in xrandr xprop xwininfo xsettingsd; do
     command -v "$program" >/dev/null || e2e_skip "$program is not installed (scripts/install-deps)"
 done
-failed=0
-fault() {
-    echo "FAIL: $*" >&2
-    failed=1
-}
 
 readonly monitor_sizes="1366x768 3840x2160 1366x768"
 scale=(1 2 1.25)
@@ -35,15 +30,9 @@ monitor() {
     xrandr --listmonitors | awk -v m="DUMMY$1" '$NF == m {
         split($3, g, /[\/x+]/); print g[5], g[6], g[1], g[3] }'
 }
-# "x y width height" of the window's client area, and "left right top
-# bottom" of its frame, in device pixels.
-client() {
-    xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
-frame() {
-    xprop -id "$window" _NET_FRAME_EXTENTS | grep -oE '[0-9]+, [0-9]+, [0-9]+, [0-9]+$' | tr -d ','
-}
+# The window's client area and frame, in device pixels.
+client() { e2e_client_area "$window"; }
+frame() { e2e_frame_extents "$window"; }
 # The client's size in the logical pixels of monitor $1, as "W H".
 logical() {
     local x y w h
@@ -74,14 +63,14 @@ check_on() {
     read -r lw lh <<<"$(logical "$m")"
     echo "$what: on ${names[$m]} ($((mw))x$((mh)) at ${scale[$m]}), client ${w}x${h} device pixels, ${lw}x${lh} logical"
     if ((x - l < mx || y - t < my || x + w + r > mx + mw || y + h + b > my + mh)); then
-        fault "$what: the frame ($((x - l)),$((y - t)) $((w + l + r))x$((h + t + b))) is not inside the ${names[$m]} monitor"
+        e2e_fault "$what: the frame ($((x - l)),$((y - t)) $((w + l + r))x$((h + t + b))) is not inside the ${names[$m]} monitor"
     fi
     # A monitor 200 logical pixels larger than the form each way has room
     # for it with any title bar, frame and panel.
     if awk -v w="$mw" -v h="$mh" -v s="${scale[$m]}" -v fw="$form_width" -v fh="$form_height" \
         'BEGIN { exit !(w / s >= fw + 200 && h / s >= fh + 200) }' &&
         [[ "$lw $lh" != "$form_width $form_height" ]]; then
-        fault "$what: ${lw}x${lh} logical on the ${names[$m]} monitor, which holds the whole ${form_width}x${form_height} form"
+        e2e_fault "$what: ${lw}x${lh} logical on the ${names[$m]} monitor, which holds the whole ${form_width}x${form_height} form"
     fi
 }
 # Drags the window onto monitor $1, its top-left 60 pixels in.
@@ -107,7 +96,7 @@ for m in 0 2 1 0 1 2 0 2; do
     check_on "$m" "moved"
     size=$(client | cut -d' ' -f3-)
     if [[ -n "${first_size[$m]:-}" && "${first_size[$m]}" != "$size" ]]; then
-        fault "back on the ${names[$m]} monitor the client is $size, not ${first_size[$m]} as before"
+        e2e_fault "back on the ${names[$m]} monitor the client is $size, not ${first_size[$m]} as before"
     fi
     first_size[$m]=${first_size[$m]:-$size}
 done
@@ -120,13 +109,13 @@ xdotool windowsize "$window" 1400 1200
 settled >/dev/null
 move_to 0
 settled >/dev/null
-[[ "$(logical 0)" == "700 600" ]] || fault "the size chosen by hand is $(logical 0) on the laptop, not 700 600"
+[[ "$(logical 0)" == "700 600" ]] || e2e_fault "the size chosen by hand is $(logical 0) on the laptop, not 700 600"
 move_to 2
 check_on 2 "chosen by hand, then moved to the small monitor, which does not hold it"
-[[ "$(logical 2)" != "700 600" ]] || fault "the size chosen by hand is kept on the small monitor, which does not hold it"
+[[ "$(logical 2)" != "700 600" ]] || e2e_fault "the size chosen by hand is kept on the small monitor, which does not hold it"
 move_to 1
 settled >/dev/null
-[[ "$(logical 1)" == "700 600" ]] || fault "the size chosen by hand is $(logical 1) back on the external monitor, not 700 600"
+[[ "$(logical 1)" == "700 600" ]] || e2e_fault "the size chosen by hand is $(logical 1) back on the external monitor, not 700 600"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
@@ -148,11 +137,11 @@ printf 'Xft/DPI %d\n' $((192 * 1024)) >"$e2e_tmp/xsettings"
 kill -HUP "$xsettings_pid"
 scale[0]=2
 e2e_wait_until client_size_is_not "$at_96" ||
-    fault "the window kept its size when its monitor went from 100 to 200 %"
+    e2e_fault "the window kept its size when its monitor went from 100 to 200 %"
 check_on 0 "re-scaled to 200 %"
 printf 'Xft/DPI %d\n' $((96 * 1024)) >"$e2e_tmp/xsettings"
 kill -HUP "$xsettings_pid"
 e2e_wait_until client_size_is "$at_96" ||
-    fault "back at 100 % the client is $(client | cut -d' ' -f3-), not $at_96 as before"
+    e2e_fault "back at 100 % the client is $(client | cut -d' ' -f3-), not $at_96 as before"
 
-exit "$failed"
+exit "$e2e_faults"

@@ -86,3 +86,17 @@ e2e_choose_view() { e2e_click_control "$1" "$2" 6 6; }
 e2e_choose_oblique() { e2e_choose_view "$1" Option2; }
 e2e_press_command1() { e2e_click_control "$1" Command1; }
 e2e_press_cmdgo() { e2e_click_control "$1" cmdGo; }
+
+# "x y width height" of window $1's client area on the screen, in the
+# screen's pixels.
+e2e_client_area() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# "left right top bottom" of the frame the window manager drew round window
+# $1; nothing before it has.
+e2e_frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -oE '[0-9]+, [0-9]+, [0-9]+, [0-9]+$' | tr -d ','
+}
