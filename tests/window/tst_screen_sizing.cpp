@@ -5,12 +5,14 @@
 // hand wherever that still fits. Three screens of 100, 200 and 125 %, side
 // by side (screens/three-monitors.json).
 
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QCursor>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
 
 #include "app/click_handlers.h"
 #include "window/form/form_scroller.h"
@@ -113,6 +115,37 @@ private slots:
         QWindowSystemInterface::flushWindowSystemEvents();
         QTest::qWait(100);
         QCOMPARE(open.window.size(), before);
+    }
+
+    // A move across screens can bring back, late, the device pixels the
+    // window had on the screen it left. On a screen of another scale they
+    // come to a size half a pixel off one the window was given, rounded
+    // either way, which is still no size the user chose: the rule's size
+    // follows, here and on the next screen.
+    void takesNoLateSizeForOneChosenByHand_data() {
+        QTest::addColumn<bool>("roundedUp");
+        QTest::newRow("rounded down") << false;
+        QTest::newRow("rounded up") << true;
+    }
+    void takesNoLateSizeForOneChosenByHand() {
+        QFETCH(bool, roundedUp);
+        OpenWindow open("small");
+        QVERIFY(QTest::qWaitForWindowExposed(&open.window));
+        const QScreen& small = *screenNamed("small");
+        const QScreen& monitor = *screenNamed("monitor");
+        const QSizeF late = QSizeF(ruleOn(open.window, small)) * small.devicePixelRatio() /
+                            monitor.devicePixelRatio();
+        const QSize lateOnMonitor = roundedUp ? QSize(qCeil(late.width()), qCeil(late.height()))
+                                              : QSize(qFloor(late.width()), qFloor(late.height()));
+        moveOnto(open.window, monitor);
+        QWindow& window = *open.window.windowHandle();
+        QWindowSystemInterface::handleGeometryChange(
+            &window, QRect(window.handle()->geometry().topLeft(), lateOnMonitor));
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QTest::qWait(100);
+        QCOMPARE(open.window.size(), ruleOn(open.window, monitor));
+        moveOnto(open.window, *screenNamed("laptop"));
+        QCOMPARE(open.window.size(), ruleOn(open.window, *screenNamed("laptop")));
     }
 
     // A size chosen by hand on the 200 % screen: kept on the screen of 100 %

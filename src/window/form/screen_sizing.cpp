@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "window/form/form_scroller.h"
 #include "window/form/opening_size.h"
@@ -144,6 +145,17 @@ QSize ScreenSizing::devicePixels(QSize size) const {
     return (QSizeF(size) * window_.devicePixelRatioF()).toSize();
 }
 
+// Qt reckons a size it is told in device pixels in the window's logical
+// pixels, rounded one way or the other: a size this gave on a screen of
+// another scale comes back half a pixel off.
+bool ScreenSizing::gaveBefore(QSize size) const {
+    const qreal ratio = window_.devicePixelRatioF();
+    return std::ranges::any_of(given_, [&](QSize device) {
+        return std::abs(device.width() / ratio - size.width()) < 1.0 &&
+               std::abs(device.height() / ratio - size.height()) < 1.0;
+    });
+}
+
 void ScreenSizing::resizeTo(QSize size) {
     given_.push_front(devicePixels(size));
     if (given_.size() > kSizesRemembered) {
@@ -178,8 +190,7 @@ void ScreenSizing::noteResize(QSize size) {
     // Resized by a move to another screen or a change of scale, or given
     // late a size this gave it before such a move: the rule's size for where
     // it is now, once this resize is done.
-    const bool ours = std::ranges::find(given_, devicePixels(size)) != given_.end();
-    if (!onScreenFittedFor() || (size != fitted_ && ours)) {
+    if (!onScreenFittedFor() || (size != fitted_ && gaveBefore(size))) {
         fitWhenSettled();
     } else if (size != fitted_) {
         chosen_ = size;

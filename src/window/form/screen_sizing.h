@@ -44,6 +44,8 @@ private:
     void noteResize(QSize size);
     void watch(QScreen* screen);
     QSize devicePixels(QSize size) const;
+    // Whether `size`, in logical pixels, is one this gave the window lately.
+    bool gaveBefore(QSize size) const;
     void resizeTo(QSize size);
     bool onScreenFittedFor() const;
 
