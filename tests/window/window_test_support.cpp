@@ -18,7 +18,7 @@ const FramePictures& framePictures() {
 
 bool showActive(QWidget& window) {
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
 
