@@ -116,9 +116,7 @@ int main(int argc, char* argv[]) {
             waitpid(pid, &status, 0);
             break;
         }
-        struct timespec pause {
-            0, 10'000'000
-        };
+        const timespec pause = {.tv_sec = 0, .tv_nsec = 10'000'000};
         nanosleep(&pause, nullptr);
     }
     XCloseDisplay(display);

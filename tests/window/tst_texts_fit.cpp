@@ -8,6 +8,7 @@
 
 #include <QFontInfo>
 #include <QTest>
+#include <memory>
 
 #include "app/click_handlers.h"
 #include "window/form/main_window.h"
@@ -34,7 +35,8 @@ private slots:
         const QString hidden = qEnvironmentVariable("VELMORA_HIDDEN_FACE");
         if (hidden.isEmpty()) QSKIP("no face is hidden");
         CerrCapture cerr;
-        { MainWindow first(framePictures(), programClickHandlers()); }
+        auto first = std::make_unique<MainWindow>(framePictures(), programClickHandlers());
+        first.reset();
         MainWindow second(framePictures(), programClickHandlers());
         const QStringList lines =
             QString::fromStdString(cerr.text()).split(u'\n', Qt::SkipEmptyParts);

@@ -179,8 +179,8 @@ void ScreenSizing::watch(QScreen* screen) {
 }
 
 void ScreenSizing::fitWhenSettled() {
-    QMetaObject::invokeMethod(
-        this, [this] { fitTo(window_.screen()); }, Qt::QueuedConnection);
+    const auto fitWhereItIs = [this] { fitTo(window_.screen()); };
+    QMetaObject::invokeMethod(this, fitWhereItIs, Qt::QueuedConnection);
 }
 
 void ScreenSizing::noteResize(QSize size) {
