@@ -8,7 +8,8 @@ set(VELMORA_MAINTAINER_ADDRESS "maintainers@velmora.example")
 set(VELMORA_MAINTAINER "velmora maintainers <${VELMORA_MAINTAINER_ADDRESS}>")
 # The component is named after the maintainers' domain, reversed.
 set(VELMORA_APPSTREAM_ID "example.velmora.Velmora")
-set(VELMORA_SCREENSHOT_URL "https://velmora.example/docs/velmora-window.png")
+set(VELMORA_HOMEPAGE "https://velmora.example/")
+set(VELMORA_SCREENSHOT_URL "${VELMORA_HOMEPAGE}docs/velmora-window.png")
 
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(packaged_dir ${PROJECT_BINARY_DIR}/packaging)
@@ -48,12 +49,30 @@ set(CPACK_PACKAGE_DESCRIPTION_FILE ${packaging_dir}/description.txt)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_STRIP_FILES ON)
-# Beside the libraries found by dpkg-shlibdeps: the X and Wayland
-# platforms, the face the window's texts are drawn in (the title's is built
-# in), and the exact Qt the private header of the Wayland flush was
-# compiled against (Qt 6.4 has no public way to the wl_display).
+# The exact Qt the private header of the Wayland flush was compiled against
+# (Qt 6.4 has no public way to the wl_display), as the package of Qt's core
+# library built against names it: Debian 12's provides qt6-base-abi, Debian
+# 13's qt6-base-private-abi.
+get_target_property(qt_core_library Qt6::Core LOCATION)
+file(REAL_PATH "${qt_core_library}" qt_core_library)
+execute_process(COMMAND dpkg-query --search "${qt_core_library}"
+    OUTPUT_VARIABLE qt_core_owner OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+string(REGEX REPLACE ": [^:]*$" "" qt_core_package "${qt_core_owner}")
+execute_process(COMMAND dpkg-query --show --showformat=\${Provides} "${qt_core_package}"
+    OUTPUT_VARIABLE qt_provides ERROR_QUIET)
+if(qt_provides MATCHES "qt6-base-private-abi \\(= [^)]+\\)")
+    set(VELMORA_QT_ABI_DEPENDENCY "${CMAKE_MATCH_0}")
+elseif(qt_provides MATCHES "qt6-base-abi \\(= [^)]+\\)")
+    set(VELMORA_QT_ABI_DEPENDENCY "${CMAKE_MATCH_0}")
+else()
+    message(FATAL_ERROR "no Debian package of ${qt_core_library} provides Qt's ABI "
+                        "(its package: '${qt_core_package}', which provides '${qt_provides}')")
+endif()
+# Beside the libraries found by dpkg-shlibdeps: that Qt, the X and Wayland
+# platforms, and the face the window's texts are drawn in (the title's is
+# built in).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-base-abi (= ${Qt6Core_VERSION}), qt6-qpa-plugins, qt6-wayland, fonts-ipafont-gothic")
+    "${VELMORA_QT_ABI_DEPENDENCY}, qt6-qpa-plugins, qt6-wayland, fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Packaging installs the program alone, not every test and benchmark first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
