@@ -3,8 +3,14 @@
 // screen it appears on, takes the rule's size for another screen when it
 // moves there or its screen scales anew, and keeps a size the user chose by
 // hand wherever that still fits. Three screens of 100, 200 and 125 %, side
-// by side (screens/three-monitors.json).
+// by side (screens/three-monitors.json), scaled from their dots per inch as
+// Qt scales X11 screens: every Qt from 6.4 on gives a window there its
+// screen's ratio, which the offscreen platform's own "dpr" no longer does
+// from Qt 6.6. Places and sizes the window system reports are in device
+// pixels.
 
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -66,15 +72,20 @@ class TestScreenSizing : public QObject {
 private slots:
     void opensForTheScreenUnderThePointer_data() {
         QTest::addColumn<QString>("screen");
-        QTest::newRow("100 %, too low for the form") << "laptop";
-        QTest::newRow("200 %, room for the whole form") << "monitor";
-        QTest::newRow("125 %, too small every way") << "small";
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("100 %, too low for the form") << "laptop" << 1.0;
+        QTest::newRow("200 %, room for the whole form") << "monitor" << 2.0;
+        QTest::newRow("125 %, too small every way") << "small" << 1.25;
     }
     void opensForTheScreenUnderThePointer() {
         QFETCH(QString, screen);
+        QFETCH(qreal, scale);
         OpenWindow open(screen);
         QVERIFY(QTest::qWaitForWindowExposed(&open.window));
         QCOMPARE(open.window.screen(), screenNamed(screen));
+        // The window's own ratio, which every size the sizing remembers is
+        // reckoned in, is its screen's.
+        QCOMPARE(open.window.devicePixelRatioF(), scale);
         QCOMPARE(open.window.size(), ruleOn(open.window, *screenNamed(screen)));
     }
 
@@ -103,7 +114,7 @@ private slots:
         OpenWindow open("monitor");
         QVERIFY(QTest::qWaitForWindowExposed(&open.window));
         QScreen* monitor = screenNamed("monitor");
-        const QRect whole = monitor->geometry();
+        const QRect whole = monitor->handle()->geometry();
         const QSize before = open.window.size();
         const QRect smaller(whole.topLeft(), whole.size() * 2 / 3);
         QWindowSystemInterface::handleScreenGeometryChange(monitor, smaller, smaller);
@@ -140,7 +151,8 @@ private slots:
         moveOnto(open.window, monitor);
         QWindow& window = *open.window.windowHandle();
         QWindowSystemInterface::handleGeometryChange(
-            &window, QRect(window.handle()->geometry().topLeft(), lateOnMonitor));
+            &window, QRect(window.handle()->geometry().topLeft(),
+                           QHighDpi::toNativePixels(lateOnMonitor, &window)));
         QWindowSystemInterface::flushWindowSystemEvents();
         QTest::qWait(100);
         QCOMPARE(open.window.size(), ruleOn(open.window, monitor));
