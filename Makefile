@@ -40,6 +40,12 @@ else
 	@$(MAKE) --no-print-directory test PRESET=asan
 endif
 
+# `make test` again in a fresh Debian 13 system made with debootstrap, on a
+# fresh clone of the committed tree (as root; about half an hour).
+.PHONY: test-debian13
+test-debian13:
+	@scripts/test-debian13
+
 # Figures of the optimised build, and the pause's in the other two; prints,
 # never passes or fails.
 bench: deps
