@@ -28,13 +28,21 @@ Q_DECLARE_METATYPE(ClickHandler)
 
 namespace {
 
+// The status the test ends the loop with where the handler did not fail,
+// and the program would have gone on.
+constexpr int kWentOn = -99;
+
 // Runs the event loop as main does, with `action` as its first event, and
-// gives the status it ends with; a loop that does not end is a failure.
+// gives the status it ends with.
 int exitStatusOf(const std::function<void()>& action) {
     QTimer::singleShot(0, action);
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(-99); });
     return QApplication::exec();
 }
+
+// Names of the designer's kind and number are the window's, or a future
+// window's; these are no control's in any window.
+constexpr char kNoPicture[] = "PictureThatIsNot";
+constexpr char kNoOption[] = "OptionThatIsNot";
 
 }  // namespace
 
@@ -53,9 +61,8 @@ private slots:
             << "List"
             << "index 5";
         QTest::newRow("a control the window does not have")
-            << "Command1" << ClickHandler([](Form& form) { form.pictureBox("Picture13"); })
-            << "Picture13"
-            << "pictureBox"
+            << "Command1" << ClickHandler([](Form& form) { form.pictureBox(kNoPicture); })
+            << kNoPicture << "pictureBox"
             << "no control";
         QTest::newRow("a control of another kind")
             << "Command1" << ClickHandler([](Form& form) { form.label("List1"); }) << "List1"
@@ -68,9 +75,8 @@ private slots:
             << "too long";
         QTest::newRow("after part of a run") << "Command1" << ClickHandler([](Form& form) {
             form.pictureBox("Picture5").setPicture(form.pictureBox("Picture8").Picture());
-            form.optionButton("Option4");
-        }) << "Option4"
-                                             << "optionButton"
+            form.optionButton(kNoOption);
+        }) << kNoOption << "optionButton"
                                              << "no control";
     }
     void aFailingHandlerIsReportedAndEndsTheProgram() {
@@ -87,9 +93,16 @@ private slots:
 
         DialogReader dialog;
         CerrCapture cerr;
-        const int status = exitStatusOf(
-            [&] { QTest::mouseClick(window.findChild<QWidget*>(button), Qt::LeftButton); });
+        const int status = exitStatusOf([&] {
+            QTest::mouseClick(window.findChild<QWidget*>(button), Qt::LeftButton);
+            // A failure is reported, and the program ended, within the click.
+            if (!dialog.seen) QCoreApplication::exit(kWentOn);
+        });
 
+        QVERIFY2(status != kWentOn,
+                 qPrintable(QStringLiteral("the handler behind %1 ended without a failure; "
+                                           "is there a control named %2?")
+                                .arg(button, control)));
         QCOMPARE(status, 1);
         QVERIFY(dialog.seen);
         QCOMPARE(dialog.title, QStringLiteral("velmora"));
