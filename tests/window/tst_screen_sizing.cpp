@@ -54,11 +54,14 @@ void moveOnto(QWidget& window, const QScreen& screen) {
     QTest::qWait(100);
 }
 
-// A window sized the program's way, opened with the pointer on `pointerOn`.
+// A window sized the program's way, opened with the pointer on `pointerOn`
+// and placed there, as window managers place a new window.
 struct OpenWindow {
     explicit OpenWindow(const QString& pointerOn) {
-        QCursor::setPos(screenNamed(pointerOn)->geometry().center());
+        const QRect screen = screenNamed(pointerOn)->geometry();
+        QCursor::setPos(screen.center());
         new ScreenSizing(window, window.scroller());
+        window.move(screen.topLeft() + QPoint(20, 20));
         window.show();
     }
     MainWindow window{velmora::testing::framePictures(), velmora::programClickHandlers()};
@@ -129,35 +132,86 @@ private slots:
     }
 
     // A move across screens can bring back, late, the device pixels the
-    // window had on the screen it left. On a screen of another scale they
+    // window had on the screen it left: on a screen of another scale they
     // come to a size half a pixel off one the window was given, rounded
-    // either way, which is still no size the user chose: the rule's size
-    // follows, here and on the next screen.
+    // either way, and window managers and Qt may round its device pixels a
+    // pixel apart. Still no size the user chose: the rule's size follows,
+    // here and on the next screen.
     void takesNoLateSizeForOneChosenByHand_data() {
-        QTest::addColumn<bool>("roundedUp");
-        QTest::newRow("rounded down") << false;
-        QTest::newRow("rounded up") << true;
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("rounding");  // -1 down, 1 up
+        QTest::addColumn<int>("pixelsOff");
+        QTest::newRow("on 200 %, rounded down") << "monitor" << -1 << 0;
+        QTest::newRow("on 200 %, rounded up") << "monitor" << 1 << 0;
+        QTest::newRow("on 100 %, a device pixel fewer") << "laptop" << 1 << -1;
+        QTest::newRow("on 100 %, a device pixel more") << "laptop" << 1 << 1;
     }
     void takesNoLateSizeForOneChosenByHand() {
-        QFETCH(bool, roundedUp);
+        QFETCH(QString, to);
+        QFETCH(int, rounding);
+        QFETCH(int, pixelsOff);
         OpenWindow open("small");
         QVERIFY(QTest::qWaitForWindowExposed(&open.window));
         const QScreen& small = *screenNamed("small");
-        const QScreen& monitor = *screenNamed("monitor");
+        const QScreen& destination = *screenNamed(to);
         const QSizeF late = QSizeF(ruleOn(open.window, small)) * small.devicePixelRatio() /
-                            monitor.devicePixelRatio();
-        const QSize lateOnMonitor = roundedUp ? QSize(qCeil(late.width()), qCeil(late.height()))
-                                              : QSize(qFloor(late.width()), qFloor(late.height()));
-        moveOnto(open.window, monitor);
+                                destination.devicePixelRatio() +
+                            QSizeF(pixelsOff, pixelsOff);
+        const auto round = rounding < 0 ? qFloor<qreal> : qCeil<qreal>;
+        const QSize lateThere(round(late.width()), round(late.height()));
+        moveOnto(open.window, destination);
         QWindow& window = *open.window.windowHandle();
         QWindowSystemInterface::handleGeometryChange(
             &window, QRect(window.handle()->geometry().topLeft(),
-                           QHighDpi::toNativePixels(lateOnMonitor, &window)));
+                           QHighDpi::toNativePixels(lateThere, &window)));
         QWindowSystemInterface::flushWindowSystemEvents();
         QTest::qWait(100);
-        QCOMPARE(open.window.size(), ruleOn(open.window, monitor));
-        moveOnto(open.window, *screenNamed("laptop"));
-        QCOMPARE(open.window.size(), ruleOn(open.window, *screenNamed("laptop")));
+        QCOMPARE(open.window.size(), ruleOn(open.window, destination));
+        QScreen& next = *screenNamed(to == "laptop" ? "monitor" : "laptop");
+        moveOnto(open.window, next);
+        QCOMPARE(open.window.size(), ruleOn(open.window, next));
+    }
+
+    // A desktop that moves the window onto a monitor too small for it fits
+    // it there in the same step, and Qt on X11 tells of that size before the
+    // new screen. The size is the desktop's, not the user's: back on a screen
+    // that holds it, the window has the rule's size, or the one the user
+    // chose by hand before the move.
+    void takesNoSizeTheDesktopGivesOnAMove_data() {
+        QTest::addColumn<bool>("sizeFirst");
+        QTest::addColumn<QSize>("chosen");
+        QTest::newRow("size, then screen, as X11 tells") << true << QSize();
+        QTest::newRow("screen, then size") << false << QSize();
+        QTest::newRow("size, then screen, a size chosen before") << true << QSize(1000, 560);
+        QTest::newRow("screen, then size, a size chosen before") << false << QSize(1000, 560);
+    }
+    void takesNoSizeTheDesktopGivesOnAMove() {
+        QFETCH(bool, sizeFirst);
+        QFETCH(QSize, chosen);
+        OpenWindow open("monitor");
+        QVERIFY(QTest::qWaitForWindowExposed(&open.window));
+        if (chosen.isValid()) {
+            open.window.resize(chosen);
+            QTest::qWait(100);
+        }
+        const QSize before = open.window.size();
+        QScreen& small = *screenNamed("small");
+        // The whole monitor less a panel along its foot, in device pixels.
+        const QRect room = small.handle()->geometry().adjusted(0, 0, 0, -60);
+        QWindow& window = *open.window.windowHandle();
+        if (sizeFirst) {
+            QWindowSystemInterface::handleGeometryChange(&window, room);
+            QWindowSystemInterface::handleWindowScreenChanged(&window, &small);
+        } else {
+            QWindowSystemInterface::handleWindowScreenChanged(&window, &small);
+            QWindowSystemInterface::handleGeometryChange(&window, room);
+        }
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QTest::qWait(100);
+        QCOMPARE(open.window.screen(), &small);
+        QCOMPARE(open.window.size(), ruleOn(open.window, small));
+        moveOnto(open.window, *screenNamed("monitor"));
+        QCOMPARE(open.window.size(), before);
     }
 
     // A size chosen by hand on the 200 % screen: kept on the screen of 100 %

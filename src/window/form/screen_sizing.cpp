@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/form/screen_sizing.h"
 
+#include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 
@@ -48,23 +49,34 @@ QScreen* openingScreen() {
     return least != screens.end() ? *least : nullptr;
 }
 
-// The screen under the middle of the window's top edge, where its title
-// bar is held as it is dragged. Worked out in device pixels, which place
-// every screen and window alike: Qt 6.4 has no public way to them, and a
-// window's logical place is reckoned on the screen Qt has it on.
-QScreen* screenUnderTitle(const QWidget& window) {
+// The screen under a point of the window, worked out in device pixels,
+// which place every screen and window alike: Qt 6.4 has no public way to
+// them, and a window's logical place is reckoned on the screen Qt has it on.
+QScreen* screenUnder(const QWidget& window, QPoint (*pointOf)(const QRect&)) {
     const QPlatformWindow* native = window.windowHandle()->handle();
     if (native == nullptr) {
         return nullptr;
     }
-    const QRect place = native->geometry();
-    const QPoint title(place.center().x(), place.top());
+    const QPoint point = pointOf(native->geometry());
     for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->handle()->geometry().contains(title)) {
+        if (screen->handle()->geometry().contains(point)) {
             return screen;
         }
     }
     return nullptr;
+}
+
+// The screen under the middle of the window's top edge, where its title
+// bar is held as it is dragged.
+QScreen* screenUnderTitle(const QWidget& window) {
+    return screenUnder(window,
+                       [](const QRect& place) { return QPoint(place.center().x(), place.top()); });
+}
+
+// The screen under the window's centre, which Qt on X11 puts the window on,
+// once it has told of the window's new place.
+QScreen* screenUnderCentre(const QWidget& window) {
+    return screenUnder(window, [](const QRect& place) { return place.center(); });
 }
 
 bool sizedByWindowManager(const QWidget& window) {
@@ -81,6 +93,12 @@ ScreenSizing::ScreenSizing(QWidget& window, const FormScroller& view)
     if (QScreen* screen = openingScreen(); screen != nullptr) {
         window_.windowHandle()->setScreen(screen);
     }
+    choiceSettles_.setSingleShot(true);
+    choiceSettles_.setInterval(kChoiceSettles);
+    connect(&choiceSettles_, &QTimer::timeout, this, [this] { chosen_ = choiceSettling_; });
+    askAgain_.setSingleShot(true);
+    askAgain_.setInterval(kAskAgainAfter);
+    connect(&askAgain_, &QTimer::timeout, this, &ScreenSizing::askAgain);
     // Queued, as is every fit on a change: the change that moved the window
     // goes on to give it the size it carried, and the rule's comes after.
     connect(window_.windowHandle(), &QWindow::screenChanged, this, &ScreenSizing::fitTo,
@@ -106,6 +124,7 @@ void ScreenSizing::fitTo(QScreen* screen) {
     if (screen == nullptr) {
         return;
     }
+    choiceSettles_.stop();
     watch(screen);
     ratio_ = window_.devicePixelRatioF();
     sizedAheadFor_ = nullptr;
@@ -147,12 +166,13 @@ QSize ScreenSizing::devicePixels(QSize size) const {
 
 // Qt reckons a size it is told in device pixels in the window's logical
 // pixels, rounded one way or the other: a size this gave on a screen of
-// another scale comes back half a pixel off.
+// another scale comes back half a pixel off, and a window manager or Qt
+// that rounded its device pixels otherwise puts it a pixel off.
 bool ScreenSizing::gaveBefore(QSize size) const {
     const qreal ratio = window_.devicePixelRatioF();
     return std::ranges::any_of(given_, [&](QSize device) {
-        return std::abs(device.width() / ratio - size.width()) < 1.0 &&
-               std::abs(device.height() / ratio - size.height()) < 1.0;
+        return std::abs(device.width() / ratio - size.width()) <= 1.0 &&
+               std::abs(device.height() / ratio - size.height()) <= 1.0;
     });
 }
 
@@ -161,7 +181,59 @@ void ScreenSizing::resizeTo(QSize size) {
     if (given_.size() > kSizesRemembered) {
         given_.pop_back();
     }
+    // A window not yet shown takes its size as it shows.
+    if (window_.isVisible() && !hasSize(size)) {
+        asked_ = size;
+        asksLeft_ = kAsksAfterMove;
+        askAgain_.start();
+    }
     window_.resize(size);
+}
+
+// Whether the window system has given the window `size`: Qt's widget takes
+// the size it asks for at once, whether or not the window manager grants
+// it.
+bool ScreenSizing::hasSize(QSize size) const {
+    const QWindow* window = window_.windowHandle();
+    const QPlatformWindow* native = window->handle();
+    return native == nullptr || native->geometry().size() == QHighDpi::toNativePixels(size, window);
+}
+
+// A window that grew where it stood may reach past the work area, as the
+// desktop placed it for the size it had: moved back within it, frame and
+// all, where windows place themselves. A Wayland compositor places its
+// windows alone.
+void ScreenSizing::keepInWorkArea() {
+    if (!windowsHavePlaces() || sizedByWindowManager(window_) || window_.screen() == nullptr) {
+        return;
+    }
+    const QRect area = roomOn(*window_.screen()).available;
+    const QRect frame = window_.frameGeometry();
+    const auto within = [](int from, int length, int first, int room) {
+        return std::clamp(from, first, std::max(first, first + room - length));
+    };
+    const QPoint place(within(frame.x(), frame.width(), area.x(), area.width()),
+                       within(frame.y(), frame.height(), area.y(), area.height()));
+    if (place != frame.topLeft()) {
+        window_.move(place);
+    }
+}
+
+// A window manager may let a size asked for pass unanswered, as KWin does
+// while the user drags the window: asked again until the window has it,
+// the window is still sized for where it is dropped.
+void ScreenSizing::askAgain() {
+    if (!asked_ || hasSize(*asked_) || sizedByWindowManager(window_)) {
+        asked_.reset();
+        keepInWorkArea();
+        return;
+    }
+    if (--asksLeft_ > 0) {
+        askAgain_.start();
+    }
+    // Through the window itself: the widget already holds the size asked
+    // for, and would not ask for it again.
+    window_.windowHandle()->resize(*asked_);
 }
 
 void ScreenSizing::watch(QScreen* screen) {
@@ -183,24 +255,67 @@ void ScreenSizing::fitWhenSettled() {
     QMetaObject::invokeMethod(this, fitWhereItIs, Qt::QueuedConnection);
 }
 
+// A desktop that moves the window to another monitor fits it there in the
+// same step, and Qt on X11 tells of the new size before the new screen: the
+// window's centre on another screen tells of it whatever the order.
+bool ScreenSizing::movedToAnotherScreen() const {
+    if (!windowsHavePlaces()) {
+        return false;
+    }
+    const QScreen* under = screenUnderCentre(window_);
+    return under != nullptr && under != screen_;
+}
+
 void ScreenSizing::noteResize(QSize size) {
     if (sizedByWindowManager(window_)) {
         return;
     }
+    if (asked_ && size == *asked_) {
+        // Qt tells at once of the size it asks the window system for, which
+        // the window has or not once the window system says so (askAgain).
+        return;
+    }
+    if (asked_ && !gaveBefore(size)) {
+        // A window manager that answers with a size of its own has the last
+        // word.
+        asked_.reset();
+        askAgain_.stop();
+        QMetaObject::invokeMethod(this, &ScreenSizing::keepInWorkArea, Qt::QueuedConnection);
+        if (onScreenFittedFor() && !movedToAnotherScreen()) {
+            return;
+        }
+    }
     // Resized by a move to another screen or a change of scale, or given
     // late a size this gave it before such a move: the rule's size for where
     // it is now, once this resize is done.
-    if (!onScreenFittedFor() || (size != fitted_ && gaveBefore(size))) {
+    if (!onScreenFittedFor() || (size != fitted_ && (gaveBefore(size) || movedToAnotherScreen()))) {
         fitWhenSettled();
     } else if (size != fitted_) {
-        chosen_ = size;
         fitted_ = size;
+        choose(size);
     }
+}
+
+// A Wayland compositor that moves the window onto another monitor may fit it
+// there before it tells of the monitor, and the window has no place to tell
+// the move by: there a size is the user's once no move to another screen has
+// followed it for kChoiceSettles.
+void ScreenSizing::choose(QSize size) {
+    if (windowsHavePlaces()) {
+        chosen_ = size;
+        return;
+    }
+    choiceSettling_ = size;
+    choiceSettles_.start();
 }
 
 bool ScreenSizing::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_ || !window_.isVisible()) {
         return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::Move && asked_) {
+        // Still moving: the asks start anew from where it is dropped.
+        asksLeft_ = kAsksAfterMove;
     }
     if (event->type() == QEvent::Move && windowsHavePlaces() && !sizedByWindowManager(window_)) {
         // Qt on X11 puts a window on the screen under its centre, and keeps

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSize>
+#include <QTimer>
+#include <chrono>
 #include <deque>
 #include <optional>
 
@@ -48,19 +50,34 @@ private:
     bool gaveBefore(QSize size) const;
     void resizeTo(QSize size);
     bool onScreenFittedFor() const;
+    bool movedToAnotherScreen() const;
+    void askAgain();
+    bool hasSize(QSize size) const;
+    void choose(QSize size);
+    void keepInWorkArea();
 
     QWidget& window_;
     const FormScroller& view_;
     QPointer<QScreen> screen_;  // the screen the size was last worked out for
     qreal ratio_ = 0.0;
-    QSize fitted_;                     // what the rule gave, in logical pixels
-    std::optional<QSize> chosen_;      // what the user chose by hand
+    QSize fitted_;                 // what the rule gave, in logical pixels
+    std::optional<QSize> chosen_;  // what the user chose by hand
+    QSize choiceSettling_;         // on Wayland, what may be the user's choice
+    static constexpr std::chrono::milliseconds kChoiceSettles{500};
+    QTimer choiceSettles_;
     QPointer<QScreen> sizedAheadFor_;  // the screen the window was sized for ahead
     // The device pixels of the last sizes this gave the window: a move
     // across screens can bring one of them back late, which is no size the
     // user chose.
     static constexpr std::size_t kSizesRemembered = 8;
     std::deque<QSize> given_;
+    // The size asked for and not yet had, asked again every kAskAgainAfter
+    // until kAsksAfterMove asks have gone unanswered since the last move.
+    std::optional<QSize> asked_;
+    static constexpr std::chrono::milliseconds kAskAgainAfter{250};
+    static constexpr int kAsksAfterMove = 40;
+    int asksLeft_ = 0;
+    QTimer askAgain_;
     QMetaObject::Connection scaleWatch_;
     QMetaObject::Connection roomWatch_;
 };
