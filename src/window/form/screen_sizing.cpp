@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/form/desktop_work_area.h"
 #include "window/form/form_scroller.h"
 #include "window/form/opening_size.h"
 
@@ -22,7 +23,9 @@ namespace velmora {
 
 namespace {
 
-ScreenRoom roomOn(const QScreen& screen) { return {screen.geometry(), screen.availableGeometry()}; }
+ScreenRoom roomOn(const QScreen& screen) {
+    return {screen.geometry(), publishedWorkArea(screen).value_or(screen.availableGeometry())};
+}
 
 // A Wayland client is told nothing of where its window or the pointer is,
 // only which screens its window is shown on once it shows.
