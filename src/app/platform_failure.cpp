@@ -181,4 +181,13 @@ QString describeMissingScreen(const QString& platform) {
         .arg(platform);
 }
 
+QString describeShallowScreen(const QString& platform, int depth) {
+    return QStringLiteral(
+               "velmora: cannot open its window: the screen of the Qt platform plugin \"%1\" has "
+               "%2 bits a pixel, and Qt paints windows only on screens of %3 bits or more")
+        .arg(platform)
+        .arg(depth)
+        .arg(kLeastScreenDepth);
+}
+
 }  // namespace velmora

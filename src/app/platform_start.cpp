@@ -4,6 +4,7 @@
 #include <wayland-client-core.h>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,10 @@ std::vector<PlatformMessage> PlatformStart::platformMessages() const {
 void PlatformStart::finish() {
     if (QGuiApplication::primaryScreen() == nullptr) {
         writeErrorLine(describeMissingScreen(QGuiApplication::platformName()));
+        std::_Exit(1);
+    }
+    if (const int depth = QGuiApplication::primaryScreen()->depth(); depth < kLeastScreenDepth) {
+        writeErrorLine(describeShallowScreen(QGuiApplication::platformName(), depth));
         std::_Exit(1);
     }
     const std::vector<PlatformMessage> messages = platformMessages();
