@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <cstdio>
 
 #include "app/click_handlers.h"
 #include "app/command_line.h"
@@ -9,12 +8,13 @@
 #include "app/standard_streams.h"
 #include "app/start_up.h"
 #include "frames/built_in_pictures.h"
+#include "text/locale_charset.h"
 
 namespace {
 
 QStringList argumentsOf(int argc, char* argv[]) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 0; i < argc; ++i) arguments.append(velmora::fromLocaleCharset(argv[i]));
     return arguments;
 }
 
@@ -27,10 +27,9 @@ int main(int argc, char* argv[]) {
     }
     const QStringList arguments = argumentsOf(argc, argv);
     if (!velmora::hasDisplayToOpenOn(velmora::displayEnvironment(arguments))) {
-        std::fputs(
+        velmora::writeErrorLine(QStringLiteral(
             "velmora: no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is "
-            "set)\n",
-            stderr);
+            "set)"));
         return 1;
     }
     const QString platform = velmora::preferredPlatform(velmora::sessionEnvironment());

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/platform_failure.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+
+#include "text/locale_charset.h"
 
 namespace velmora {
 
@@ -69,7 +72,9 @@ QString waylandReason(const DisplayEnvironment& environment, const QString& qtRe
                    "set (%1)")
             .arg(variable);
     }
-    if (!QFileInfo::exists(socket)) {
+    // The socket's name as the bytes libwayland connects to.
+    std::error_code unreadable;
+    if (!std::filesystem::exists(toLocaleCharset(socket).toStdString(), unreadable)) {
         return QStringLiteral("there is no Wayland socket %1 (%2)").arg(socket, variable);
     }
     return QStringLiteral("the Wayland display (%1) does not answer: %2")
@@ -95,8 +100,8 @@ bool isPlatformMessage(const PlatformMessage& message) {
 
 DisplayEnvironment displayEnvironment(const QStringList& arguments) {
     DisplayEnvironment environment{
-        qEnvironmentVariable("DISPLAY"), false, qEnvironmentVariable("WAYLAND_DISPLAY"),
-        qEnvironmentVariable("XDG_RUNTIME_DIR"), qEnvironmentVariable("QT_QPA_PLATFORM")};
+        environmentValue("DISPLAY"), false, environmentValue("WAYLAND_DISPLAY"),
+        environmentValue("XDG_RUNTIME_DIR"), environmentValue("QT_QPA_PLATFORM")};
     // Qt reads its own options with one dash or two, and the last one wins.
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
         const QString option =
@@ -174,6 +179,15 @@ QString describeMissingScreen(const QString& platform) {
                "velmora: cannot open its window: the Qt platform plugin \"%1\" found no screen "
                "to show it on")
         .arg(platform);
+}
+
+QString describeShallowScreen(const QString& platform, int depth) {
+    return QStringLiteral(
+               "velmora: cannot open its window: the screen of the Qt platform plugin \"%1\" has "
+               "%2 bits a pixel, and Qt paints windows only on screens of %3 bits or more")
+        .arg(platform)
+        .arg(depth)
+        .arg(kLeastScreenDepth);
 }
 
 }  // namespace velmora

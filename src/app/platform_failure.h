@@ -49,4 +49,13 @@ QString describePlatformFailure(const std::vector<PlatformMessage>& messages,
 // window on.
 QString describeMissingScreen(const QString& platform);
 
+// Qt paints a window into an image of the screen's own pixel format, which
+// it has only for screens of 15 bits a pixel or more: on an 8-bit screen
+// (X's PseudoColor) every paint fails and the window stays black.
+inline constexpr int kLeastScreenDepth = 15;
+
+// The same start for a platform whose screen has `depth` bits a pixel,
+// fewer than kLeastScreenDepth.
+QString describeShallowScreen(const QString& platform, int depth);
+
 }  // namespace velmora

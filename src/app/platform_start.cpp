@@ -4,10 +4,13 @@
 #include <wayland-client-core.h>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "text/locale_charset.h"
 
 namespace velmora {
 
@@ -40,7 +43,7 @@ PlatformStart::PlatformStart(DisplayEnvironment environment)
         char line[512];
         std::vsnprintf(line, sizeof line, format, arguments);
         gStart->hold(
-            {QtWarningMsg, kLibwaylandCategory, {}, {}, 0, QString::fromLocal8Bit(line).trimmed()});
+            {QtWarningMsg, kLibwaylandCategory, {}, {}, 0, fromLocaleCharset(line).trimmed()});
     });
 }
 
@@ -54,8 +57,7 @@ void PlatformStart::hold(Held message) {
     const bool fatal = message.type == QtFatalMsg;
     held_.push_back(std::move(message));
     if (fatal) {
-        const QString line = describePlatformFailure(platformMessages(), environment_);
-        std::fprintf(stderr, "%s\n", qPrintable(line));
+        writeErrorLine(describePlatformFailure(platformMessages(), environment_));
         std::_Exit(1);
     }
 }
@@ -72,8 +74,11 @@ std::vector<PlatformMessage> PlatformStart::platformMessages() const {
 
 void PlatformStart::finish() {
     if (QGuiApplication::primaryScreen() == nullptr) {
-        const QString line = describeMissingScreen(QGuiApplication::platformName());
-        std::fprintf(stderr, "%s\n", qPrintable(line));
+        writeErrorLine(describeMissingScreen(QGuiApplication::platformName()));
+        std::_Exit(1);
+    }
+    if (const int depth = QGuiApplication::primaryScreen()->depth(); depth < kLeastScreenDepth) {
+        writeErrorLine(describeShallowScreen(QGuiApplication::platformName(), depth));
         std::_Exit(1);
     }
     const std::vector<PlatformMessage> messages = platformMessages();

@@ -25,7 +25,8 @@ public:
     PlatformStart& operator=(const PlatformStart&) = delete;
 
     // Once the QApplication is made: with no screen to show the window on,
-    // writes the line of describeMissingScreen and ends the program with
+    // or one Qt cannot paint on, writes the line of describeMissingScreen or
+    // describeShallowScreen and ends the program with
     // status 1 at once, as when Qt gives up; else passes on the held-back
     // messages that are not the platform plugins' own, as they came.
     void finish();

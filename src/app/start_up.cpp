@@ -2,19 +2,20 @@
 #include "app/start_up.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <memory>
 
+#include "text/locale_charset.h"
 #include "window/form/accessibility.h"
 #include "window/form/runtime_error_report.h"
 #include "window/form/screen_sizing.h"
+#include "window/layout/qt_text.h"
 #include "window/look/font_substitutions.h"
 
 namespace velmora {
 
 int runVelmora(const std::function<FramePictures()>& loadPictures, ClickHandlers handlers) {
     if (const std::optional<std::string> line = programFonts().textsWithoutAFace()) {
-        std::fprintf(stderr, "%s\n", line->c_str());
+        writeErrorLine(toQString(*line));
         return kNoFaceExitStatus;
     }
     const AccessibleInterfaces accessible(MainWindow::staticMetaObject);

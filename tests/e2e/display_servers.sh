@@ -66,13 +66,13 @@ e2e_spawn() {
 }
 
 # Starts Xvfb on a free display (it picks one itself and writes its number
-# to a file), with a screen of $2 ("WIDTHxHEIGHT", 1280x1024 without it), and
-# exports DISPLAY.
+# to a file), with a screen of $2 ("WIDTHxHEIGHT", 1280x1024 without it) and
+# $3 bits a pixel (24 without it), and exports DISPLAY.
 e2e_start_xvfb() {
-    local seconds=${1:-300} size=${2:-1280x1024}
+    local seconds=${1:-300} size=${2:-1280x1024} depth=${3:-24}
     command -v Xvfb >/dev/null || e2e_skip "Xvfb is not installed (scripts/install-deps)"
     local number_file="$e2e_tmp/display"
-    e2e_spawn "$seconds" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+    e2e_spawn "$seconds" Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset \
         3>"$number_file" 2>"$e2e_tmp/xvfb.log"
     e2e_wait_until test -s "$number_file" || e2e_fail "Xvfb did not start: $(cat "$e2e_tmp/xvfb.log")"
     export DISPLAY=":$(head -n1 "$number_file")"

@@ -4,6 +4,8 @@
 # List1, "中速" and "斜め" are chosen, Command1 is pressed; the run plays on
 # Picture5 and leaves it on Picture9's pixels, and Label3 holds the note.
 # The accessibility tree shows the window as a frame and the boxes as images.
+# Started again, the same run from Return held on Command1 plays once,
+# however many times the key repeats.
 # A picture of the window afterwards goes to $VELMORA_SCREENSHOT when set.
 set -euo pipefail
 velmora=$1 frame_watch=$2 frames=$3 speed_texts=$4 control_places=$5
@@ -52,3 +54,19 @@ if [[ -n "${VELMORA_SCREENSHOT:-}" ]]; then
     xwd -silent -id "$window" | convert xwd:- "png:$VELMORA_SCREENSHOT"
     echo "window saved as $VELMORA_SCREENSHOT"
 fi
+
+# Return held on Command1: the key's repeats wait behind the run, which
+# blocks the window; they press nothing, and the run plays once.
+kill "$e2e_app_pid"
+wait "$e2e_app_pid" 2>/dev/null || true
+e2e_start_app "$velmora" 100
+window=$(e2e_find_window)
+e2e_focus "$window"
+e2e_press_enter "$window"
+e2e_choose_oblique "$window"
+e2e_choose_speed "$window" 2
+# From List1 to Command1, the next stop.
+xdotool key --window "$window" Tab
+e2e_watch_run "$frame_watch" "e2e_hold_key $window Return 6" --frames "$frames" --x11 "$window" \
+    $(e2e_pace_rule "$period") --min-changes 20 --max-skips 3 \
+    --failure-picture "$PWD/use_x11-held-failure.png"

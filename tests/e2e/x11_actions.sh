@@ -72,6 +72,27 @@ e2e_press_enter() {
     xdotool key --window "$1" Return
 }
 
+# Holds key $2 down on window $1 until the window has been sent $3 presses
+# of it, the X server's auto-repeat adding one after the other, then lets
+# go: a key held as a user holds it, where `xdotool key` presses once.
+e2e_hold_key() {
+    local window=$1 key=$2 presses=$3
+    local log="$e2e_tmp/held-$key.log"
+    xev -id "$window" -event keyboard >"$log" &
+    local xev_pid=$!
+    xdotool keydown "$key"
+    local sent=0 i
+    for ((i = 0; i < 100 && sent < presses; i++)); do
+        sleep 0.1
+        sent=$(grep -c '^KeyPress event' "$log" || true)
+    done
+    xdotool keyup "$key"
+    kill "$xev_pid"
+    wait "$xev_pid" 2>/dev/null || true
+    ((sent >= presses)) || e2e_fail "$key held for ten seconds was sent $sent presses, not $presses"
+    echo "$key held: $sent presses sent"
+}
+
 # The first item of List1, a few pixels in from its top-left; the keys move
 # on from there.
 e2e_choose_speed() {

@@ -4,6 +4,7 @@
 // with a visible focus on each, and Enter pressing the default button.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +47,22 @@ QListWidget* filledList(MainWindow& window) {
     auto* list = controlOf<QListWidget>(window, "List1");
     if (list->count() != int(velmora::kSpeedTable.size())) qFatal("cmdGo did not fill List1");
     return list;
+}
+
+// A key held down as the X server's auto-repeat sends it: the press, then
+// a release and a press marked as repeats for each repeat, then the release.
+void holdKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, key, modifiers, text, repeat);
+        QApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
 }
 
 void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {}) {
@@ -334,6 +351,39 @@ private slots:
         QCOMPARE(
             controlOf<QPushButton>(window, pressed == "cmdGo" ? "Command1" : "cmdGo")->isDefault(),
             false);
+    }
+
+    // However long it is held, a key presses its button once; pressed again
+    // after it was let go, it presses it again.
+    void aHeldKeyPressesOnce_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("Return on Command1") << "Command1" << int(Qt::Key_Return) << "Command1";
+        QTest::newRow("keypad Enter on Command1") << "Command1" << int(Qt::Key_Enter) << "Command1";
+        QTest::newRow("Return on cmdGo") << "cmdGo" << int(Qt::Key_Return) << "cmdGo";
+        QTest::newRow("Return on List1") << "List1" << int(Qt::Key_Return) << "cmdGo";
+        QTest::newRow("keypad Enter on List1") << "List1" << int(Qt::Key_Enter) << "cmdGo";
+        QTest::newRow("Space on Command1") << "Command1" << int(Qt::Key_Space) << "Command1";
+    }
+    void aHeldKeyPressesOnce() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, pressed);
+        PressRecorder recorder;
+        MainWindow window(framePictures(), recorder.handlers());
+        QVERIFY(showActive(window));
+        QWidget* focused = controlOf(window, qPrintable(focus));
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        constexpr int kRepeats = 10;
+        holdKey(focused, Qt::Key(key), modifiers, kRepeats);
+        QCOMPARE(recorder.pressed, QStringList{pressed});
+        holdKey(focused, Qt::Key(key), modifiers, kRepeats);
+        QCOMPARE(recorder.pressed, QStringList({pressed, pressed}));
     }
 
     void otherKeysPressNothing() {

@@ -265,7 +265,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
                        (event->key() == Qt::Key_Enter &&
                         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
     if (enter) {
-        cmdGo_->click();
+        // A held Enter presses once, as on a focused command button.
+        if (!event->isAutoRepeat()) cmdGo_->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -2,8 +2,8 @@
 #include "window/form/runtime_error_report.h"
 
 #include <QMessageBox>
-#include <iostream>
 
+#include "text/locale_charset.h"
 #include "viewer/controls.h"
 #include "window/layout/qt_text.h"
 
@@ -24,8 +24,9 @@ RuntimeErrorReport describeFailure(const std::exception_ptr& error, std::string_
 }
 
 void reportRuntimeError(const RuntimeErrorReport& report, QWidget* parent) {
-    std::cerr << "velmora: 実行時エラー: " << report.control << "." << report.operation << ": "
-              << report.cause << std::endl;
+    writeErrorLine(
+        QStringLiteral("velmora: 実行時エラー: %1.%2: %3")
+            .arg(toQString(report.control), toQString(report.operation), toQString(report.cause)));
 
     QMessageBox dialog(QMessageBox::Critical, QStringLiteral("velmora"),
                        QStringLiteral("実行時エラー"), QMessageBox::Ok, parent);

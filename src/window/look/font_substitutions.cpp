@@ -9,9 +9,9 @@
 #include <QResource>
 #include <QSet>
 #include <QStringList>
-#include <iostream>
 #include <memory>
 
+#include "text/locale_charset.h"
 #include "window/layout/qt_text.h"
 #include "window/look/texts_to_fit.h"
 
@@ -167,9 +167,10 @@ Resolution resolve(const FontFace& row) {
     if (fallback.family.isEmpty()) {
         return {{}, 1.0, false};
     }
-    std::cerr << "velmora: the font " << row.face << " is not installed (Debian package "
-              << row.debianPackage << "); its texts are drawn in " << fallback.family.toStdString()
-              << " at " << qRound(fallback.scale * 100) << "% of their size instead" << std::endl;
+    writeErrorLine(QStringLiteral("velmora: the font %1 is not installed (Debian package %2); its "
+                                  "texts are drawn in %3 at %4% of their size instead")
+                       .arg(toQString(row.face), toQString(row.debianPackage), fallback.family)
+                       .arg(qRound(fallback.scale * 100)));
     return fallback;
 }
 

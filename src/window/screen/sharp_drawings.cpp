@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <iostream>
 #include <utility>
 
 #include "frames/built_in_pictures.h"
+#include "text/locale_charset.h"
 
 namespace velmora {
 
@@ -60,7 +60,7 @@ PictureHandle SharpDrawings::forRatio(const PictureHandle& picture, qreal device
     } catch (const std::exception& fault) {
         // The files are checked where they are read; a paint event has no
         // one to throw to, so the box shows the picture it has.
-        std::cerr << "velmora: " << fault.what() << std::endl;
+        writeErrorLine(QStringLiteral("velmora: ") + QString::fromUtf8(fault.what()));
         return made_.emplace(key, picture).first->second;
     }
     if (devicePixelRatio != scale) {

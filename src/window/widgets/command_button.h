@@ -2,7 +2,8 @@
 #pragma once
 
 // A command button whose caption wraps onto as many lines as its face
-// needs, which QPushButton does not do by itself.
+// needs, which QPushButton does not do by itself, and which a held Enter
+// presses once.
 
 #include <QPushButton>
 
@@ -15,6 +16,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace velmora
