@@ -37,8 +37,8 @@ private slots:
             << std::vector<long>{0, 0, 0, 2160 - 768 + 44, 0, 0, 0, 0, 0, 0, 0, 1365}
             << QRect(0, 0, 1366, 724) << kExternal;
         QTest::newRow("a 32-pixel bar along the top of every monitor")
-            << std::vector<long>{0, 0, 32, 0, 0, 0, 0, 0, 0, 6571, 0, 0}
-            << QRect(0, 32, 1366, 736) << QRect(1366, 32, 3840, 2128);
+            << std::vector<long>{0, 0, 32, 0, 0, 0, 0, 0, 0, 6571, 0, 0} << QRect(0, 32, 1366, 736)
+            << QRect(1366, 32, 3840, 2128);
         QTest::newRow("a 60-pixel dock down the left of the laptop")
             << std::vector<long>{60, 0, 0, 0, 0, 767, 0, 0, 0, 0, 0, 0} << QRect(60, 0, 1306, 768)
             << kExternal;

@@ -100,8 +100,7 @@ std::vector<long> valuesOf(xcb_connection_t* connection, xcb_window_t window, xc
     return std::vector<long>(values, values + count);
 }
 
-PublishedWorkAreas readPublished(xcb_connection_t* connection, xcb_window_t root,
-                                 QSize rootSize) {
+PublishedWorkAreas readPublished(xcb_connection_t* connection, xcb_window_t root, QSize rootSize) {
     PublishedWorkAreas published;
     const std::vector<long> gnome =
         valuesOf(connection, root, atomNamed(connection, "_GTK_WORKAREAS_D0"));
@@ -130,8 +129,8 @@ std::optional<QRect> publishedWorkArea(const QScreen& screen) {
         return std::nullopt;
     }
     const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const PublishedWorkAreas published = readPublished(
-        connection, root->root, QSize(root->width_in_pixels, root->height_in_pixels));
+    const PublishedWorkAreas published =
+        readPublished(connection, root->root, QSize(root->width_in_pixels, root->height_in_pixels));
     const QRect monitor = screen.handle()->geometry();
     const QRect area = workAreaOf(monitor, published);
     if (area == monitor || area.isEmpty()) {

@@ -184,22 +184,30 @@ void ScreenSizing::resizeTo(QSize size) {
     if (given_.size() > kSizesRemembered) {
         given_.pop_back();
     }
-    // A window not yet shown takes its size as it shows.
-    if (window_.isVisible() && !hasSize(size)) {
-        asked_ = size;
+    // A window not yet shown takes its size as it shows; an answer still to
+    // come to an earlier ask is a late size.
+    asked_.reset();
+    askAgain_.stop();
+    if (window_.isVisible() && !hasNativeSize(nativeSize(size))) {
+        asked_ = nativeSize(size);
         asksLeft_ = kAsksAfterMove;
         askAgain_.start();
     }
     window_.resize(size);
 }
 
-// Whether the window system has given the window `size`: Qt's widget takes
-// the size it asks for at once, whether or not the window manager grants
-// it.
-bool ScreenSizing::hasSize(QSize size) const {
-    const QWindow* window = window_.windowHandle();
-    const QPlatformWindow* native = window->handle();
-    return native == nullptr || native->geometry().size() == QHighDpi::toNativePixels(size, window);
+// `size` in the window system's pixels, which stay what they are when the
+// window moves to a screen of another scale.
+QSize ScreenSizing::nativeSize(QSize size) const {
+    return QHighDpi::toNativePixels(size, window_.windowHandle());
+}
+
+// Whether the window system has given the window `size`, in its pixels:
+// Qt's widget takes the size it asks for at once, whether or not the
+// window manager grants it.
+bool ScreenSizing::hasNativeSize(QSize size) const {
+    const QPlatformWindow* native = window_.windowHandle()->handle();
+    return native == nullptr || native->geometry().size() == size;
 }
 
 // A window that grew where it stood may reach past the work area, as the
@@ -226,7 +234,7 @@ void ScreenSizing::keepInWorkArea() {
 // while the user drags the window: asked again until the window has it,
 // the window is still sized for where it is dropped.
 void ScreenSizing::askAgain() {
-    if (!asked_ || hasSize(*asked_) || sizedByWindowManager(window_)) {
+    if (!asked_ || hasNativeSize(*asked_) || sizedByWindowManager(window_)) {
         asked_.reset();
         keepInWorkArea();
         return;
@@ -236,7 +244,8 @@ void ScreenSizing::askAgain() {
     }
     // Through the window itself: the widget already holds the size asked
     // for, and would not ask for it again.
-    window_.windowHandle()->resize(*asked_);
+    QWindow* window = window_.windowHandle();
+    window->resize(QHighDpi::fromNativePixels(*asked_, window));
 }
 
 void ScreenSizing::watch(QScreen* screen) {
@@ -273,7 +282,7 @@ void ScreenSizing::noteResize(QSize size) {
     if (sizedByWindowManager(window_)) {
         return;
     }
-    if (asked_ && size == *asked_) {
+    if (asked_ && nativeSize(size) == *asked_) {
         // Qt tells at once of the size it asks the window system for, which
         // the window has or not once the window system says so (askAgain).
         return;

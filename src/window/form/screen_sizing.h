@@ -52,7 +52,8 @@ private:
     bool onScreenFittedFor() const;
     bool movedToAnotherScreen() const;
     void askAgain();
-    bool hasSize(QSize size) const;
+    QSize nativeSize(QSize size) const;
+    bool hasNativeSize(QSize size) const;
     void choose(QSize size);
     void keepInWorkArea();
 
@@ -71,8 +72,9 @@ private:
     // user chose.
     static constexpr std::size_t kSizesRemembered = 8;
     std::deque<QSize> given_;
-    // The size asked for and not yet had, asked again every kAskAgainAfter
-    // until kAsksAfterMove asks have gone unanswered since the last move.
+    // The size asked for and not yet had, in the window system's pixels,
+    // asked again every kAskAgainAfter until kAsksAfterMove asks have gone
+    // unanswered since the last move.
     std::optional<QSize> asked_;
     static constexpr std::chrono::milliseconds kAskAgainAfter{250};
     static constexpr int kAsksAfterMove = 40;
