@@ -4,8 +4,9 @@
 # on the AT-SPI bus, in the typical use under Xvfb with xdotool as the hands:
 # the title a heading, the option buttons one named group, List1 saying when
 # it is empty; then, as notifications once each click is over, what List1
-# holds after Enter and the note of 中速 after a run on 斜め; and nothing
-# from a run with no speed chosen.
+# holds after Enter and the note of 中速 after a run on 斜め; nothing
+# from a run with no speed chosen; and Enter on a chosen speed in List1
+# telling the list as the focus again, its row gone.
 set -euo pipefail
 velmora=$1 speed_texts=$2 control_places=$3 python=$4
 e2e_bus=private
@@ -83,3 +84,27 @@ e2e_wait_until notices_are 4 || e2e_fail "nothing was told when cmdGo filled Lis
 [[ "$(notices | sed -n 3,4p | sort -u)" == "$filled" ]] ||
     e2e_fail "a run with no speed chosen told '$(notices | sed -n 4p)'"
 echo "a run with no speed chosen told nothing"
+
+# Enter with the focus on a chosen speed fills List1 anew under the
+# listener's place, the speed's row, which goes: the list is told as the
+# focus again, which says what it now holds; and not by a notification
+# besides. The role of the last focus told:
+last_focus_is() { awk -F'\t' -v want="$1" '$1 == "focus:" { role = $3 } END { exit role != want }' "$events"; }
+notices_after() {
+    tail -n +"$(($1 + 1))" "$events" |
+        awk -F'\t' '$1 == "object:state-changed:showing" && $2 == 1 && $3 == "notification"' | wc -l
+}
+notified_after() { [[ "$(notices_after "$1")" -ge 1 ]]; }
+e2e_choose_speed "$window" 2
+e2e_wait_until last_focus_is "list item" || e2e_fail "choosing 中速 in List1 told no row as the focus"
+before=$(wc -l <"$events")
+xdotool key --window "$window" Return
+e2e_wait_until last_focus_is list ||
+    e2e_fail "Enter on 中速 left the listener's place on the row it took away"
+echo "told after Enter on 中速: the list as the focus"
+# The notice of the next click comes after anything Enter told.
+mark=$(wc -l <"$events")
+e2e_press_cmdgo "$window"
+e2e_wait_until notified_after "$mark" || e2e_fail "nothing was told when cmdGo filled List1 again"
+[[ "$(notices_after "$before")" -eq 1 ]] ||
+    e2e_fail "Enter on 中速 told what List1 holds twice, as its focus and as a notification"

@@ -463,6 +463,58 @@ private slots:
         QVERIFY(focus.last().selected);
     }
 
+    // Enter in List1 fills it anew under the focus. Where a screen reader
+    // was on a row, which goes with the old items, the list is told as the
+    // focus again once the click is over, saying what it holds, with no row
+    // chosen; where it was on the list itself, the notification tells it.
+    // Either way what the list now holds is told once.
+    void refillingTheFocusedListKeepsTheReadersPlace_data() {
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<int>("downs");          // arrow presses in the list
+        QTest::addColumn<bool>("fromCommand1");  // focus back by Shift+Tab
+        QTest::addColumn<bool>("retold");
+        QTest::newRow("a speed chosen by the arrows") << true << 2 << false << true;
+        QTest::newRow("the chosen speed told coming back") << true << 2 << true << true;
+        QTest::newRow("none chosen, the list told") << true << 0 << false << false;
+        QTest::newRow("empty") << false << 0 << false << false;
+    }
+    void refillingTheFocusedListKeepsTheReadersPlace() {
+        QFETCH(bool, filled);
+        QFETCH(int, downs);
+        QFETCH(bool, fromCommand1);
+        QFETCH(bool, retold);
+        MainWindow window(framePictures(), markedHandlers());
+        QVERIFY(velmora::testing::showActive(window));
+        auto* list = velmora::testing::controlOf<QListWidget>(window, "List1");
+        if (filled) QTest::mouseClick(velmora::testing::controlOf(window, "cmdGo"), Qt::LeftButton);
+        list->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < downs; ++i) QTest::keyClick(list, Qt::Key_Down);
+        if (fromCommand1) {
+            velmora::testing::controlOf(window, "Command1")->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), list);
+        heard().clear();
+
+        QTest::keyClick(list, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(list->count(), int(velmora::kSpeedTable.size()));
+        QVERIFY(list->selectedItems().isEmpty());
+        const QList<Heard> focus = heardOf(QAccessible::Focus, "List1");
+        const QStringList notices = noticesShown();
+        if (retold) {
+            QCOMPARE(focus.size(), 1);
+            QCOMPARE(focus.last().child, -1);
+            QCOMPARE(focus.last().role, QAccessible::List);
+            QVERIFY(!focus.last().duringClick);
+            QCOMPARE(notices, QStringList{});
+        } else {
+            QCOMPARE(focus.size(), 0);
+            QCOMPARE(notices.size(), 1);
+        }
+    }
+
     // The note a run writes into Label3 is told as a notification once the
     // run is over and the window answers again (a screen reader drops what
     // it is told meanwhile), on every run. The notification shows nowhere on

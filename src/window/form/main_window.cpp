@@ -186,18 +186,22 @@ void MainWindow::wireClicks() {
 
 // What a click changes away from the focus is told to screen readers once
 // the window answers again: a label's new caption (the note of a run), a
-// list's new contents. The captions the window is built with are not told.
+// list's new contents, unless the list tells them itself as it tells its
+// focus again. The captions the window is built with are not told.
 void MainWindow::wireNotices() {
     notice_ = new ScreenReaderNotice(this);
     for (const auto& [name, control] : controls_) {
         if (auto* const* label = std::get_if<LabelWidget*>(&control)) {
             connect(*label, &LabelWidget::captionSet, notice_, &ScreenReaderNotice::tell);
         } else if (auto* const* list = std::get_if<ListBoxWidget*>(&control)) {
-            connect(
-                *list, &ListBoxWidget::contentsChanged, notice_, [notice = notice_, list = *list] {
-                    notice->tell(toQString(kListNotice)
-                                     .arg(list->accessibleName(), list->accessibleDescription()));
-                });
+            connect(*list, &ListBoxWidget::contentsChanged, notice_,
+                    [notice = notice_, list = *list] {
+                        if (!list->retellsFocus()) {
+                            notice->tell(
+                                toQString(kListNotice)
+                                    .arg(list->accessibleName(), list->accessibleDescription()));
+                        }
+                    });
         }
     }
 }

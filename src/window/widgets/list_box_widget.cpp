@@ -33,7 +33,16 @@ QItemSelectionModel::SelectionFlags ListBoxWidget::selectionCommand(const QModel
 // alone made current is not told: a screen reader would say it as if chosen.
 void ListBoxWidget::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
+    readerOnRow_ = false;
     QMetaObject::invokeMethod(this, &ListBoxWidget::tellChosenRow, Qt::QueuedConnection);
+}
+
+// Qt tells a row that becomes current while the list has the focus.
+void ListBoxWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListWidget::currentChanged(current, previous);
+    if (current.isValid() && hasFocus()) {
+        readerOnRow_ = true;
+    }
 }
 
 void ListBoxWidget::tellChosenRow() {
@@ -44,11 +53,31 @@ void ListBoxWidget::tellChosenRow() {
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(list->indexOfChild(list->tableInterface()->cellAt(currentRow(), 0)));
     QAccessible::updateAccessibility(&focus);
+    readerOnRow_ = true;
 }
 
+// Emptied, the list takes its rows' descriptions with them, and Qt tells no
+// new focus while the list keeps it: a screen reader on one of the rows
+// would be left on nothing it can describe or read around. Told the list
+// once the window answers, it says the list and what it holds, with no
+// row chosen.
 void ListBoxWidget::Clear() {
+    if (hasFocus() && readerOnRow_ && !retellPosted_) {
+        retellPosted_ = true;
+        QMetaObject::invokeMethod(this, &ListBoxWidget::retellFocus, Qt::QueuedConnection);
+    }
     clear();
     describeContents();
+}
+
+void ListBoxWidget::retellFocus() {
+    retellPosted_ = false;
+    if (!hasFocus()) {
+        return;
+    }
+    readerOnRow_ = false;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ListBoxWidget::AddItem(std::string_view text) {

@@ -4,7 +4,8 @@
 // A list box: items in the order added, unsorted, at most one selected.
 // Once an item is chosen the list keeps a choice: a click below the items
 // or a Ctrl+click on the chosen one does not take it away. Screen readers
-// are told what it holds, and, as the focus comes back, the chosen item.
+// are told what it holds, and, as the focus comes back, the chosen item;
+// emptied while they are on one of its items, they are told the list.
 
 #include <QListWidget>
 
@@ -22,6 +23,11 @@ public:
     int ListIndex() const override;
     std::string List(int index) const override;
 
+    // Whether screen readers are told the list as it has the focus once
+    // the window answers again, which says what it now holds: its items
+    // were taken away while a screen reader was on one of them.
+    bool retellsFocus() const { return retellPosted_; }
+
 signals:
     // The items have changed, and the description with them.
     void contentsChanged();
@@ -30,10 +36,16 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void describeContents();
     void tellChosenRow();
+    void retellFocus();
+
+    // A screen reader was last told of a row as the focus, not of the list.
+    bool readerOnRow_ = false;
+    bool retellPosted_ = false;
 };
 
 }  // namespace velmora
