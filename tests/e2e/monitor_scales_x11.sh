@@ -8,13 +8,20 @@
 #     size it opens at on each: the whole form where there is room, else no
 #     more than the monitor holds;
 # (c) a round trip over 125, 100 and 200 % leaves it as it was, to the pixel;
-# (d) a size the user chose by hand is kept where it fits;
-# (e) its monitor re-scaled while it runs (Xft/DPI through XSETTINGS, 96 to
-#     192 dots per inch and back) gives it the size for that scale, and back.
+# (d) moved to the small monitor and fitted there in one step, as GNOME's and
+#     KWin's "move to monitor" do (_NET_MOVERESIZE_WINDOW), it takes that
+#     size for the desktop's, not the user's: back, it is the whole form;
+# (e) a size the user chose by hand is kept where it fits, and after such a
+#     move too;
+# (f) its monitor re-scaled while it runs (Xft/DPI through XSETTINGS, 96 to
+#     192 dots per inch and back) gives it the size for that scale, and back;
+# (g) a tall panel at the foot of the laptop's monitor alone, which the
+#     window manager's one work area for all monitors cannot tell: opened
+#     there, the whole frame lies above it.
 set -euo pipefail
-velmora=$1 control_places=$2
+velmora=$1 dock_panel=$2 control_places=$3
 source "$(dirname "$0")/prologue.sh"
-for program in xrandr xprop xwininfo xsettingsd; do
+for program in xrandr xprop xwininfo xsettingsd wmctrl; do
     command -v "$program" >/dev/null || e2e_skip "$program is not installed (scripts/install-deps)"
 done
 
@@ -101,7 +108,28 @@ for m in 0 2 1 0 1 2 0 2; do
     first_size[$m]=${first_size[$m]:-$size}
 done
 
-# (d) Chosen by hand on the external monitor: 700 x 600 logical, which the
+# (d) The desktop moves the window onto the small monitor and fits it to the
+# monitor's height less a panel's, in one request.
+move_to 1
+settled >/dev/null
+# "left top width height" of a size the desktop fits onto monitor $1.
+desktop_fit() {
+    local mx my mw mh
+    read -r mx my mw mh <<<"$(monitor "$1")"
+    echo "$((mx + 20)) $((my + 20)) $((mw * 3 / 4)) $((mh - 150))"
+}
+# The desktop's own move onto monitor $1.
+desktop_move() {
+    local x y w h
+    read -r x y w h <<<"$(desktop_fit "$1")"
+    wmctrl -i -r "$window" -e "0,$x,$y,$w,$h"
+}
+desktop_move 2
+check_on 2 "moved and fitted there by the desktop"
+move_to 1
+check_on 1 "back from the monitor the desktop fitted it to"
+
+# (e) Chosen by hand on the external monitor: 700 x 600 logical, which the
 # laptop holds too, and the small monitor does not.
 move_to 1
 settled >/dev/null
@@ -116,10 +144,15 @@ check_on 2 "chosen by hand, then moved to the small monitor, which does not hold
 move_to 1
 settled >/dev/null
 [[ "$(logical 1)" == "700 600" ]] || e2e_fault "the size chosen by hand is $(logical 1) back on the external monitor, not 700 600"
+desktop_move 2
+check_on 2 "chosen by hand, then moved and fitted to the small monitor by the desktop"
+move_to 1
+settled >/dev/null
+[[ "$(logical 1)" == "700 600" ]] || e2e_fault "the size chosen by hand is $(logical 1) back from the desktop's move, not 700 600"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
-# (e) One scale for every monitor, from XSETTINGS: 96 dots per inch, then 192.
+# (f) One scale for every monitor, from XSETTINGS: 96 dots per inch, then 192.
 unset QT_SCREEN_SCALE_FACTORS
 printf 'Xft/DPI %d\n' $((96 * 1024)) >"$e2e_tmp/xsettings"
 # Not under `timeout`, which would end it a few seconds after passing it the
@@ -143,5 +176,22 @@ printf 'Xft/DPI %d\n' $((96 * 1024)) >"$e2e_tmp/xsettings"
 kill -HUP "$xsettings_pid"
 e2e_wait_until client_size_is "$at_96" ||
     e2e_fault "back at 100 % the client is $(client | cut -d' ' -f3-), not $at_96 as before"
+kill "$xsettings_pid" "$e2e_app_pid"
+wait "$e2e_app_pid" 2>/dev/null || true
+
+# (g) A panel taller than a window manager's usual guess, at the laptop's foot.
+readonly panel=100
+read -r mx my mw mh <<<"$(monitor 0)"
+e2e_spawn 60 "$dock_panel" "$panel" "$mx" "$mw" "$((my + mh))" >"$e2e_tmp/panel.out"
+e2e_wait_until grep -q ready "$e2e_tmp/panel.out" || e2e_fail "the panel did not appear"
+scale[0]=1
+xdotool mousemove $((mx + mw / 2)) $((my + mh / 3))
+e2e_start_app "$velmora" 60
+window=$(e2e_find_window)
+read -r x y w h <<<"$(settled)"
+read -r l r t b <<<"$(frame)"
+echo "beside a ${panel}-pixel panel: client ${w}x${h} at $x,$y"
+((y + h + b <= my + mh - panel)) ||
+    e2e_fault "the frame reaches $((y + h + b)), into the panel from $((my + mh - panel)) down"
 
 exit "$e2e_faults"
