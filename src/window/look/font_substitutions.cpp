@@ -197,9 +197,36 @@ QFont ResolvedFonts::font(std::string_view requested, int points, bool bold) {
     return fontAt(toQString(requested), points, bold);
 }
 
+namespace {
+
+// Whether fontconfig read its configuration file: without it, as where it
+// cannot open a file under a limit of open files, it finds no font at all,
+// and every face looks missing, installed or not.
+bool fontLibraryConfigured() {
+    const std::unique_ptr<FcChar8, decltype(&FcStrFree)> configuration(
+        FcConfigGetFilename(nullptr, nullptr), FcStrFree);
+    const std::unique_ptr<FcStrList, decltype(&FcStrListDone)> read(FcConfigGetConfigFiles(nullptr),
+                                                                    FcStrListDone);
+    if (configuration == nullptr || read == nullptr) {
+        return false;
+    }
+    while (const FcChar8* file = FcStrListNext(read.get())) {
+        if (FcStrCmp(file, configuration.get()) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<std::string> ResolvedFonts::textsWithoutAFace() {
     for (std::size_t row = 0; row < kFontFaces.size(); ++row) {
         if (resolution(row).family.isEmpty()) {
+            if (!fontLibraryConfigured()) {
+                return "velmora: the font library, fontconfig, could not read its configuration, "
+                       "so it finds no font at all; its own line above says why";
+            }
             return "velmora: no installed font can draw its Japanese texts; install " +
                    std::string(kFontFaces[row].face) + " (Debian package " +
                    std::string(kFontFaces[row].debianPackage) + ")";
