@@ -295,7 +295,7 @@ private slots:
             for (int i = 0; i < frame->childCount(); ++i) roles << frame->child(i)->role();
             return roles;
         };
-        // The 24 controls, the three option buttons within their group; after
+        // The controls, the option buttons within their group; after
         // them and any bar, the notification that shows nowhere.
         constexpr int kControls = 22;
         QCOMPARE(frame->childCount(), kControls + 1);
