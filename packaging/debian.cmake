@@ -25,6 +25,18 @@ if(NOT newest_entry MATCHES "^velmora \\(${PROJECT_VERSION}\\) ")
                         "not the project's version ${PROJECT_VERSION}")
 endif()
 
+# So does the users' NEWS, and the manual page's header.
+file(STRINGS ${PROJECT_SOURCE_DIR}/NEWS news_releases REGEX "^velmora [0-9]" LIMIT_COUNT 1)
+if(NOT news_releases MATCHES "^velmora ${PROJECT_VERSION} ")
+    message(FATAL_ERROR "NEWS names '${news_releases}' first, not the project's version "
+                        "${PROJECT_VERSION}")
+endif()
+file(STRINGS ${packaging_dir}/velmora.1 manual_header REGEX "^\\.TH ")
+if(NOT manual_header MATCHES "\"velmora ${PROJECT_VERSION}\"")
+    message(FATAL_ERROR "packaging/velmora.1's header '${manual_header}' is not of version "
+                        "${PROJECT_VERSION}")
+endif()
+
 # Debian keeps the changelog and manual pages compressed, without a time stamp.
 add_custom_command(OUTPUT ${packaged_dir}/changelog.gz ${packaged_dir}/velmora.1.gz
     COMMAND gzip -9n -c ${packaged_dir}/changelog > ${packaged_dir}/changelog.gz
