@@ -297,7 +297,12 @@ private slots:
         };
         // The controls, the option buttons within their group; after
         // them and any bar, the notification that shows nowhere.
-        constexpr int kControls = 22;
+        const auto optionButtons =
+            std::count_if(velmora::kControlLayout.begin(), velmora::kControlLayout.end(),
+                          [](const velmora::ControlLayout& control) {
+                              return control.kind == velmora::ControlKind::OptionButton;
+                          });
+        const int kControls = int(velmora::kControlLayout.size()) - int(optionButtons) + 1;
         QCOMPARE(frame->childCount(), kControls + 1);
         QVERIFY(!roles().contains(QAccessible::ScrollBar));
 
