@@ -85,6 +85,13 @@ frames: configure
 	@mkdir -p assets/frames assets/icon
 	@$(BUILD)/tools/velmora-frames assets/frames assets/icon
 
+# clang-tidy with the checks of .clang-tidy over the program and its build
+# tools, as the dev build compiles them; any finding fails. Not part of
+# `make test`: it takes minutes and judges style, not behaviour.
+.PHONY: tidy
+tidy: build
+	@run-clang-tidy -p $(BUILD) -quiet '$(CURDIR)/(src|tools)/'
+
 # Applies .clang-format to the tracked C++ files; `make test` fails on any
 # file it would change.
 format: deps

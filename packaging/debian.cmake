@@ -25,14 +25,32 @@ if(NOT newest_entry MATCHES "^velmora \\(${PROJECT_VERSION}\\) ")
                         "not the project's version ${PROJECT_VERSION}")
 endif()
 
+# So does the users' NEWS, and the manual page's header.
+file(STRINGS ${PROJECT_SOURCE_DIR}/NEWS news_releases REGEX "^velmora [0-9]" LIMIT_COUNT 1)
+if(NOT news_releases MATCHES "^velmora ${PROJECT_VERSION} ")
+    message(FATAL_ERROR "NEWS names '${news_releases}' first, not the project's version "
+                        "${PROJECT_VERSION}")
+endif()
+file(STRINGS ${packaging_dir}/velmora.1 manual_header REGEX "^\\.TH ")
+if(NOT manual_header MATCHES "\"velmora ${PROJECT_VERSION}\"")
+    message(FATAL_ERROR "packaging/velmora.1's header '${manual_header}' is not of version "
+                        "${PROJECT_VERSION}")
+endif()
+
 # Debian keeps the changelog and manual pages compressed, without a time stamp.
 add_custom_command(OUTPUT ${packaged_dir}/changelog.gz ${packaged_dir}/velmora.1.gz
     COMMAND gzip -9n -c ${packaged_dir}/changelog > ${packaged_dir}/changelog.gz
     COMMAND gzip -9n -c ${packaging_dir}/velmora.1 > ${packaged_dir}/velmora.1.gz
     DEPENDS ${packaged_dir}/changelog ${packaging_dir}/velmora.1
     VERBATIM)
+# The packages of the installed faces, from the font table, which cpack adds
+# to the dependencies.
+add_custom_command(OUTPUT ${packaged_dir}/font_packages.txt
+    COMMAND velmora-font-packages ${packaged_dir}/font_packages.txt
+    DEPENDS velmora-font-packages
+    VERBATIM)
 add_custom_target(velmora_package_docs ALL
-    DEPENDS ${packaged_dir}/changelog.gz ${packaged_dir}/velmora.1.gz)
+    DEPENDS ${packaged_dir}/changelog.gz ${packaged_dir}/velmora.1.gz ${packaged_dir}/font_packages.txt)
 
 install(FILES ${packaged_dir}/copyright ${packaged_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -69,10 +87,11 @@ else()
                         "(its package: '${qt_core_package}', which provides '${qt_provides}')")
 endif()
 # Beside the libraries found by dpkg-shlibdeps: that Qt, the X and Wayland
-# platforms, and the face the window's texts are drawn in (the title's is
-# built in).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "${VELMORA_QT_ABI_DEPENDENCY}, qt6-qpa-plugins, qt6-wayland, fonts-ipafont-gothic")
+# platforms, and, added by font_dependencies.cmake from the font table, the
+# faces the window's texts are drawn in that the program does not carry.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${VELMORA_QT_ABI_DEPENDENCY}, qt6-qpa-plugins, qt6-wayland")
+set(CPACK_VELMORA_FONT_PACKAGES ${packaged_dir}/font_packages.txt)
+set(CPACK_PROJECT_CONFIG_FILE ${packaging_dir}/font_dependencies.cmake)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Packaging installs the program alone, not every test and benchmark first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

@@ -5,7 +5,18 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "text/count_words.h"
+#include "viewer/view_table.h"
+
 namespace velmora {
+
+QString helpDescription() {
+    return QStringLiteral(
+               "A ship propeller turning in %1 views, in one window with its texts in "
+               "Japanese.\n"
+               "Qt's own options, such as -platform NAME, are accepted too.")
+        .arg(QString::fromStdString(countInWords(kViewTable.size())));
+}
 
 std::optional<int> answerCommandLine(int argc, char* argv[]) {
     // A plain start has no arguments, and needs no parser.
@@ -20,9 +31,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A ship propeller turning in three views, in one window with its texts in Japanese.\n"
-        "Qt's own options, such as -platform NAME, are accepted too."));
+    parser.setApplicationDescription(helpDescription());
     // Qt's options are single-dash words (-platform, -reverse): read as one
     // option each, never as a row of one-letter ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The three views the propeller is shown from: the option button that
+// The views the propeller is shown from: the option button that
 // chooses each, the display box it turns on and its three frames.
 
 #include <array>

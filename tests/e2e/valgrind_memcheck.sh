@@ -5,7 +5,7 @@
 # the program's own code; what the toolkit and fontconfig keep until exit is
 # suppressed, entry by entry, in valgrind.supp.
 set -euo pipefail
-velmora=$1 close_window=$2 control_places=$3
+velmora=$1 close_window=$2 control_places=$3 speed_texts=$4 view_options=$5
 e2e_bus=private
 source "$(dirname "$0")/prologue.sh"
 command -v valgrind >/dev/null || e2e_skip "valgrind is not installed (scripts/install-deps)"
@@ -22,18 +22,21 @@ e2e_focus "$window"
 
 # Events queue up while a run blocks the window and are handled in order.
 e2e_press_enter "$window"
-options=(Option1 Option2 Option3)
+# The views' option buttons and the speeds, from the program's tables.
+mapfile -t options < <("$view_options")
+mapfile -t speeds < <("$speed_texts")
+((${#options[@]} > 0 && ${#speeds[@]} > 0)) || e2e_fail "the view or the speed table printed nothing"
 # Every speed once, the views taking turns: each pass is slow under valgrind,
 # and every speed on every view would add minutes and no code.
-for downs in 0 1 2 3 4; do
-    e2e_choose_view "$window" "${options[downs % 3]}"
+for downs in "${!speeds[@]}"; do
+    e2e_choose_view "$window" "${options[downs % ${#options[@]}]}"
     e2e_choose_speed "$window" "$downs"
     e2e_press_command1 "$window"
 done
 # No speed: pressing cmdGo again clears the selection.
 e2e_press_cmdgo "$window"
-for view in 0 1 2; do
-    e2e_choose_view "$window" "${options[view]}"
+for option in "${options[@]}"; do
+    e2e_choose_view "$window" "$option"
     e2e_press_command1 "$window"
 done
 # Until the last run is over the close request would wait in the queue too.

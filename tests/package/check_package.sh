@@ -19,6 +19,11 @@ tree=$out/tree
 dpkg-deb -x "$deb" "$tree"
 
 status=0
+# The faces' packages are added by cpack from the font table.
+font_packages=$(cat "$build/packaging/font_packages.txt")
+echo "== Depends: $(dpkg-deb --field "$deb" Depends)"
+dpkg-deb --field "$deb" Depends | grep -qF ", $font_packages" ||
+    { echo "the package does not depend on the font table's $font_packages"; status=1; }
 echo "== lintian $(basename "$deb")"
 lintian --fail-on error,warning "$deb" || status=1
 echo "== appstreamcli validate --no-net"

@@ -1,26 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "recording_form.h"
 
+#include <string>
+
+#include "viewer/view_table.h"
+
 namespace velmora::testing {
 
 RecordingForm::RecordingForm() {
     list_.form = this;
     label3_.form = this;
     label3_.name = "Label3";
-    for (const char* name : {"Option1", "Option2", "Option3"}) {
-        FakeOption& option = options_[name];
-        option.form = this;
-        option.name = name;
-    }
     // Each box starts with a picture of its own, one pixel whose value is
     // the box's number, so a log or a comparison can tell them apart.
-    for (int n = 1; n <= 12; ++n) {
-        const std::string name = "Picture" + std::to_string(n);
+    const auto addBox = [this](std::string_view boxName) {
+        const std::string name(boxName);
+        const auto number =
+            std::uint32_t(std::stoul(name.substr(std::string_view("Picture").size())));
         FakePictureBox& box = pictures_[name];
         box.form = this;
         box.name = name;
-        box.picture =
-            std::make_shared<const PictureObject>(PictureObject{1, 1, {std::uint32_t(n)}, {0}, {}});
+        box.picture = std::make_shared<const PictureObject>(PictureObject{1, 1, {number}, {0}, {}});
+    };
+    for (const ViewEntry& view : kViewTable) {
+        FakeOption& option = options_[std::string(view.optionButton)];
+        option.form = this;
+        option.name = view.optionButton;
+        addBox(view.displayBox);
+        for (const std::string_view holder : view.frameHolders) addBox(holder);
     }
 }
 

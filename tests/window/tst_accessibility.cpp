@@ -295,9 +295,14 @@ private slots:
             for (int i = 0; i < frame->childCount(); ++i) roles << frame->child(i)->role();
             return roles;
         };
-        // The 24 controls, the three option buttons within their group; after
+        // The controls, the option buttons within their group; after
         // them and any bar, the notification that shows nowhere.
-        constexpr int kControls = 22;
+        const auto optionButtons =
+            std::count_if(velmora::kControlLayout.begin(), velmora::kControlLayout.end(),
+                          [](const velmora::ControlLayout& control) {
+                              return control.kind == velmora::ControlKind::OptionButton;
+                          });
+        const int kControls = int(velmora::kControlLayout.size()) - int(optionButtons) + 1;
         QCOMPARE(frame->childCount(), kControls + 1);
         QVERIFY(!roles().contains(QAccessible::ScrollBar));
 

@@ -13,7 +13,9 @@
 
 #include "app/click_handlers.h"
 #include "viewer/speed_table.h"
+#include "viewer/view_table.h"
 #include "window/form/main_window.h"
+#include "window/layout/qt_text.h"
 #include "window_test_support.h"
 
 using velmora::MainWindow;
@@ -27,7 +29,8 @@ using velmora::testing::showActive;
 namespace {
 
 QString chosenOption(const MainWindow& window) {
-    for (const char* name : {"Option1", "Option2", "Option3"}) {
+    for (const velmora::ViewEntry& view : velmora::kViewTable) {
+        const QString name = velmora::toQString(view.optionButton);
         if (controlOf<QRadioButton>(window, name)->isChecked()) return name;
     }
     return "none";

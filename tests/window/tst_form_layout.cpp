@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The window as the form lays it out: its 24 controls and no others, each
+// The window as the form lays it out: its controls and no others, each
 // of its kind where the form puts it, with the form's captions, a name for
 // screen readers where it has none, and nothing moved by a resize.
 

@@ -17,6 +17,7 @@
 #include "window/form/form_scroller.h"
 #include "window/form/main_window.h"
 #include "window/form/opening_size.h"
+#include "window/layout/layout_table.h"
 #include "window_test_support.h"
 
 using velmora::FormScroller;
@@ -32,7 +33,8 @@ using velmora::testing::showActive;
 
 namespace {
 
-constexpr QSize kForm(830, 734);
+constexpr QSize kForm(velmora::twipsToPixels(velmora::kWindowSettings.clientWidth),
+                      velmora::twipsToPixels(velmora::kWindowSettings.clientHeight));
 constexpr int kBar = 16;
 
 // The control's place on the form, wherever the view has moved it.

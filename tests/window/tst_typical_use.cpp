@@ -13,6 +13,7 @@
 #include "app/click_handlers.h"
 #include "viewer/animation_run.h"
 #include "viewer/speed_table.h"
+#include "viewer/view_table.h"
 #include "window/form/main_window.h"
 #include "window/layout/qt_text.h"
 #include "window_test_support.h"
@@ -46,16 +47,16 @@ private slots:
         MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         QCOMPARE(controlOf<QListWidget>(window, "List1")->count(), 0);
-        for (const char* option : {"Option1", "Option2", "Option3"}) {
-            QVERIFY2(!controlOf<QRadioButton>(window, option)->isChecked(), option);
+        for (const velmora::ViewEntry& view : velmora::kViewTable) {
+            const QString option = velmora::toQString(view.optionButton);
+            QVERIFY2(!controlOf<QRadioButton>(window, option)->isChecked(), qPrintable(option));
         }
         QCOMPARE(controlOf<QLabel>(window, "Label3")->text(), QString());
 
-        const std::pair<const char*, const char*> firstFrames[] = {
-            {"Picture4", "Picture1"}, {"Picture5", "Picture7"}, {"Picture6", "Picture10"}};
-        for (const auto& [display, frame] : firstFrames) {
-            const QWidget* box = controlOf(window, display);
-            QCOMPARE(onScreen(box), boxShowing(*framePictures().at(frame), box->size()));
+        for (const velmora::ViewEntry& view : velmora::kViewTable) {
+            const QWidget* box = controlOf(window, velmora::toQString(view.displayBox));
+            const std::string firstFrame(view.frameHolders[0]);
+            QCOMPARE(onScreen(box), boxShowing(*framePictures().at(firstFrame), box->size()));
         }
     }
 

@@ -8,7 +8,7 @@
 // moves.
 //
 // This is QScrollArea's work, done without one: a scroll area would put the
-// 24 controls inside a widget of its own, where screen readers would find
+// controls inside a widget of its own, where screen readers would find
 // them one level down, the window could no longer draw the focus mark
 // around a frame holder of a pixel, and the window would no longer be
 // their parent, as the handlers and the window's tests take it to be.

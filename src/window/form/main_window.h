@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The window velmora: its 24 controls built from the layout table, the two
+// The window velmora: its controls built from the layout table, the two
 // click handlers wired to its buttons, cmdGo as its default button, and the
 // controls offered to the handlers by name.
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The window velmora as it was drawn: its 24 controls in creation order with
+// The window velmora as it was drawn: its controls in creation order with
 // their places in twips, and beside them each control's caption, font and
 // colours. The window is built by reading these tables.
 

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// What the program's texts outside the window say of its tables: how many
+// views and speeds --help, the manual page, AppStream, the package's
+// description and the README name, and the face the manual page names with
+// its package. Each is said against the table, so a view or a speed added
+// there fails here, naming the file to update.
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app/command_line.h"
+#include "text/count_words.h"
+#include "viewer/speed_table.h"
+#include "viewer/view_table.h"
+#include "window/look/font_substitutions.h"
+
+namespace {
+
+QString sourceText(const QString& path) {
+    QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/") + path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    }
+    // The manual page escapes its hyphens.
+    return QString::fromUtf8(file.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+}
+
+QString word(std::size_t count) { return QString::fromStdString(velmora::countInWords(count)); }
+
+}  // namespace
+
+class TestStatedCounts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyCountNamedIsTheTables_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("--help") << velmora::helpDescription();
+        for (const char* path :
+             {"packaging/velmora.1", "packaging/velmora.metainfo.xml.in",
+              "packaging/description.txt", "packaging/debian.cmake", "README.md"})
+            QTest::newRow(path) << sourceText(QString::fromLatin1(path));
+    }
+    void everyCountNamedIsTheTables() {
+        QFETCH(QString, text);
+        const std::pair<const char*, std::size_t> facts[] = {
+            {"views", velmora::kViewTable.size()}, {"speeds", velmora::kSpeedTable.size()}};
+        QStringList countWords;
+        for (const std::string_view countWord : velmora::kCountWords)
+            countWords << QString::fromLatin1(countWord.data(), qsizetype(countWord.size()));
+        const QString words = countWords.join(QLatin1Char('|'));
+        int named = 0;
+        for (const auto& [thing, count] : facts) {
+            const QRegularExpression said(
+                QStringLiteral("\\b(%1|\\d+) %2\\b").arg(words, QString::fromLatin1(thing)),
+                QRegularExpression::CaseInsensitiveOption);
+            for (const QRegularExpressionMatch& match : said.globalMatch(text)) {
+                QVERIFY2(match.captured(1).compare(word(count), Qt::CaseInsensitive) == 0,
+                         qPrintable(
+                             QStringLiteral("it says \"%1\"; the table holds %2 %3")
+                                 .arg(match.captured(0), word(count), QString::fromLatin1(thing))));
+                ++named;
+            }
+        }
+        // Each of these texts names the views; one that stopped saying how
+        // many would pass this test unseen.
+        QVERIFY2(named > 0, "it names no count of views or speeds");
+    }
+
+    void theManualPageNamesEveryInstalledFaceWithItsPackage() {
+        const QString page = sourceText(QStringLiteral("packaging/velmora.1"));
+        for (const velmora::FontFace& face : velmora::kFontFaces) {
+            if (!face.builtInFile.empty()) continue;
+            const QString named = QString::fromUtf8(face.face.data(), qsizetype(face.face.size()));
+            const QString package =
+                QString::fromUtf8(face.debianPackage.data(), qsizetype(face.debianPackage.size()));
+            QVERIFY2(page.contains(named), qPrintable(named + QStringLiteral(" is not named")));
+            QVERIFY2(page.contains(package), qPrintable(package + QStringLiteral(" is not named")));
+        }
+    }
+};
+
+QTEST_MAIN(TestStatedCounts)
+#include "tst_stated_counts.moc"
