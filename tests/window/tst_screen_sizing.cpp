@@ -139,12 +139,12 @@ private slots:
     // here and on the next screen.
     void takesNoLateSizeForOneChosenByHand_data() {
         QTest::addColumn<QString>("to");
-        QTest::addColumn<int>("rounding");  // -1 down, 1 up
+        QTest::addColumn<int>("rounding");  // -1 down, 1 up, 0 to the nearest
         QTest::addColumn<int>("pixelsOff");
         QTest::newRow("on 200 %, rounded down") << "monitor" << -1 << 0;
         QTest::newRow("on 200 %, rounded up") << "monitor" << 1 << 0;
-        QTest::newRow("on 100 %, a device pixel fewer") << "laptop" << 1 << -1;
-        QTest::newRow("on 100 %, a device pixel more") << "laptop" << 1 << 1;
+        QTest::newRow("on 100 %, a device pixel fewer") << "laptop" << 0 << -1;
+        QTest::newRow("on 100 %, a device pixel more") << "laptop" << 0 << 1;
     }
     void takesNoLateSizeForOneChosenByHand() {
         QFETCH(QString, to);
@@ -155,10 +155,12 @@ private slots:
         const QScreen& small = *screenNamed("small");
         const QScreen& destination = *screenNamed(to);
         const QSizeF late = QSizeF(ruleOn(open.window, small)) * small.devicePixelRatio() /
-                                destination.devicePixelRatio() +
-                            QSizeF(pixelsOff, pixelsOff);
-        const auto round = rounding < 0 ? qFloor<qreal> : qCeil<qreal>;
-        const QSize lateThere(round(late.width()), round(late.height()));
+                            destination.devicePixelRatio();
+        const auto round = [rounding](qreal length) {
+            return rounding < 0 ? qFloor(length) : rounding > 0 ? qCeil(length) : qRound(length);
+        };
+        const QSize lateThere =
+            QSize(round(late.width()), round(late.height())) + QSize(pixelsOff, pixelsOff);
         moveOnto(open.window, destination);
         QWindow& window = *open.window.windowHandle();
         QWindowSystemInterface::handleGeometryChange(
