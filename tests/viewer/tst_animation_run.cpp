@@ -114,9 +114,13 @@ private slots:
 
         click(form);
 
-        QCOMPARE(form.log,
-                 (std::vector<std::string>{"List1.ListIndex", "List1.List", "Label3.setCaption",
-                                           "Option1.Value", "Option2.Value", "Option3.Value"}));
+        // The note, then every view's option button asked in turn, and none
+        // chosen.
+        std::vector<std::string> expected{"List1.ListIndex", "List1.List", "Label3.setCaption"};
+        for (const velmora::ViewEntry& view : kViewTable) {
+            expected.push_back(std::string(view.optionButton) + ".Value");
+        }
+        QCOMPARE(form.log, expected);
         QCOMPARE(*form.label3(), kSpeedTable[2].description);
     }
 

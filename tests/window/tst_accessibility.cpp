@@ -216,13 +216,37 @@ private slots:
             }
             order << "[" + members.join(' ') + "]";
         }
-        const QStringList expected{
-            "Label2",   "Label4",    "Label1",        "cmdGo",
-            "Picture4", "Picture5",  "Picture6",      "[Option1 Option2 Option3]",
-            "Command1", "List1",     "Label6",        "Label3",
-            "Label5",   "Picture12", "Picture10",     "Picture11",
-            "Picture1", "Picture2",  "Picture3",      "Picture7",
-            "Picture8", "Picture9",  "(notification)"};
+        // The layout's controls from top to bottom and, along a row, from
+        // left to right; the option buttons one group, in the tab order, at
+        // the corner of the room they take together; the notice last.
+        std::vector<std::pair<QRect, QString>> places;
+        std::vector<velmora::ControlLayout> options;
+        QRect optionsPlace;
+        for (const velmora::ControlLayout& control : velmora::kControlLayout) {
+            const QRect place(
+                velmora::twipsToPixels(control.left), velmora::twipsToPixels(control.top),
+                velmora::twipsToPixels(control.width), velmora::twipsToPixels(control.height));
+            if (control.kind == velmora::ControlKind::OptionButton) {
+                options.push_back(control);
+                optionsPlace |= place;
+            } else {
+                places.emplace_back(place, velmora::toQString(control.name));
+            }
+        }
+        std::ranges::sort(options, {}, &velmora::ControlLayout::tabIndex);
+        QStringList members;
+        for (const velmora::ControlLayout& option : options) {
+            members << velmora::toQString(option.name);
+        }
+        places.emplace_back(optionsPlace, "[" + members.join(' ') + "]");
+        std::ranges::stable_sort(places, {}, [](const auto& place) {
+            return std::pair(place.first.y(), place.first.x());
+        });
+        QStringList expected;
+        for (const auto& place : places) {
+            expected << place.second;
+        }
+        expected << "(notification)";
         QCOMPARE(order, expected);
     }
 

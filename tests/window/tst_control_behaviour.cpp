@@ -10,11 +10,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "app/click_handlers.h"
 #include "viewer/speed_table.h"
 #include "viewer/view_table.h"
 #include "window/form/main_window.h"
+#include "window/layout/layout_table.h"
 #include "window/layout/qt_text.h"
 #include "window_test_support.h"
 
@@ -81,17 +84,26 @@ class TestControlBehaviour : public QObject {
 private slots:
     // Option2 is lower and shorter than its fellows; the keys follow the
     // group's order all the same.
+    // Along the option buttons in the view table's order, round from the
+    // last to the first and back.
     void arrowKeysChooseAlongTheGroup_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("Down from Option1") << "Option1" << int(Qt::Key_Down) << "Option2";
-        QTest::newRow("Right from Option1") << "Option1" << int(Qt::Key_Right) << "Option2";
-        QTest::newRow("Up from Option2") << "Option2" << int(Qt::Key_Up) << "Option1";
-        QTest::newRow("Down from Option2") << "Option2" << int(Qt::Key_Down) << "Option3";
-        QTest::newRow("Left from Option3") << "Option3" << int(Qt::Key_Left) << "Option2";
-        QTest::newRow("Down from Option3 wraps") << "Option3" << int(Qt::Key_Down) << "Option1";
-        QTest::newRow("Up from Option1 wraps") << "Option1" << int(Qt::Key_Up) << "Option3";
+        const auto option = [](std::size_t view) {
+            const std::size_t count = velmora::kViewTable.size();
+            return velmora::toQString(velmora::kViewTable[(view + count) % count].optionButton);
+        };
+        for (std::size_t view = 0; view < velmora::kViewTable.size(); ++view) {
+            const bool last = view + 1 == velmora::kViewTable.size();
+            const QString from = option(view);
+            QTest::addRow("Down from %s%s", qPrintable(from), last ? " wraps" : "")
+                << from << int(Qt::Key_Down) << option(view + 1);
+            QTest::addRow("Up from %s%s", qPrintable(from), view == 0 ? " wraps" : "")
+                << from << int(Qt::Key_Up) << option(view - 1);
+        }
+        QTest::newRow("Right from the first") << option(0) << int(Qt::Key_Right) << option(1);
+        QTest::newRow("Left from the second") << option(1) << int(Qt::Key_Left) << option(0);
     }
     void arrowKeysChooseAlongTheGroup() {
         QFETCH(QString, from);
@@ -303,10 +315,23 @@ private slots:
         MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
         QCOMPARE(QApplication::focusWidget(), controlOf(window, "cmdGo"));
-        const QStringList expected{"List1",     "Command1",  "Option1",  "Picture4",
-                                   "Picture5",  "Picture1",  "Picture2", "Picture3",
-                                   "Picture7",  "Picture8",  "Picture9", "Picture10",
-                                   "Picture11", "Picture12", "Picture6", "cmdGo"};
+        // Every control by its tab index, the labels left out and the option
+        // buttons one stop, at the first of them; round to cmdGo again.
+        std::vector<velmora::ControlLayout> byTabIndex(velmora::kControlLayout.begin(),
+                                                       velmora::kControlLayout.end());
+        std::ranges::sort(byTabIndex, {}, &velmora::ControlLayout::tabIndex);
+        QStringList expected;
+        bool optionsVisited = false;
+        for (const velmora::ControlLayout& control : byTabIndex) {
+            const bool option = control.kind == velmora::ControlKind::OptionButton;
+            if (control.kind == velmora::ControlKind::Label || (option && optionsVisited)) {
+                continue;
+            }
+            optionsVisited = optionsVisited || option;
+            expected << velmora::toQString(control.name);
+        }
+        expected.move(0, expected.size() - 1);
+        QCOMPARE(expected.back(), QStringLiteral("cmdGo"));
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

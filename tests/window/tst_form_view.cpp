@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/click_handlers.h"
 #include "window/form/form_scroller.h"
@@ -37,6 +38,19 @@ constexpr QSize kForm(velmora::twipsToPixels(velmora::kWindowSettings.clientWidt
                       velmora::twipsToPixels(velmora::kWindowSettings.clientHeight));
 constexpr int kBar = 16;
 
+constexpr int optionButtons() {
+    return int(std::ranges::count(velmora::kControlLayout, velmora::ControlKind::OptionButton,
+                                  &velmora::ControlLayout::kind));
+}
+
+// The stops Tab makes round the window: every control but the labels, the
+// option buttons one stop.
+constexpr int tabStops() {
+    const int labels = int(std::ranges::count(velmora::kControlLayout, velmora::ControlKind::Label,
+                                              &velmora::ControlLayout::kind));
+    return int(velmora::kControlLayout.size()) - labels - optionButtons() + 1;
+}
+
 // The control's place on the form, wherever the view has moved it.
 QRect onForm(const MainWindow& window, const char* name) {
     return controlOf(window, name)->geometry().translated(window.scroller().offset());
@@ -59,8 +73,10 @@ class TestFormView : public QObject {
     Q_OBJECT
 
 private slots:
-    // The rooms of the screens people have, in logical pixels: the whole
-    // screen and the work area the desktop publishes (on Wayland, none).
+    // Screens larger and smaller than the form, each way, in logical pixels:
+    // the whole screen and the work area the desktop publishes (on Wayland,
+    // none). Laptops' 1366x768, at 100 or 125 %, and 1920x1080 at 150 % are
+    // all lower than the form.
     void opensWithinTheRoomTheDesktopLeaves_data() {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("available");
@@ -70,26 +86,27 @@ private slots:
         const int sides = velmora::kFrameRoom.left() + velmora::kFrameRoom.right();
         const int titleAndFoot = velmora::kFrameRoom.top() + velmora::kFrameRoom.bottom();
         const int panel = velmora::kPanelRoom;
-        QTest::newRow("1920x1080, room for the form")
-            << QRect(0, 0, 1920, 1080) << QRect(0, 32, 1920, 1048) << kForm;
-        QTest::newRow("1366x768 under X11, a bar down the side")
-            << QRect(0, 0, 1366, 768) << QRect(0, 0, 1366, 724)
-            << QSize(kForm.width() + kBar, 724 - titleAndFoot);
-        QTest::newRow("1366x768 under Wayland, nothing known")
-            << QRect(0, 0, 1366, 768) << QRect(0, 0, 1366, 768)
-            << QSize(kForm.width() + kBar, 768 - panel - titleAndFoot);
-        QTest::newRow("1366x768 at 125 %, Wayland")
-            << QRect(0, 0, 1093, 614) << QRect(0, 0, 1093, 614)
-            << QSize(kForm.width() + kBar, 614 - panel - titleAndFoot);
-        QTest::newRow("1920x1080 at 150 %, a panel at the top")
-            << QRect(0, 0, 1280, 720) << QRect(0, 32, 1280, 688)
-            << QSize(kForm.width() + kBar, 688 - titleAndFoot);
-        QTest::newRow("a narrow screen: bars both ways")
-            << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600)
-            << QSize(800 - sides, 600 - panel - titleAndFoot);
+        const int wide = kForm.width() + 400;
+        const int low = kForm.height();
+        QTest::newRow("room for the form, a panel at the top")
+            << QRect(0, 0, wide, low + 300) << QRect(0, 32, wide, low + 268) << kForm;
+        QTest::newRow("too low under X11, a panel at the foot: a bar down the side")
+            << QRect(0, 0, wide, low) << QRect(0, 0, wide, low - 44)
+            << QSize(kForm.width() + kBar, low - 44 - titleAndFoot);
+        QTest::newRow("too low under Wayland, nothing known")
+            << QRect(0, 0, wide, low) << QRect(0, 0, wide, low)
+            << QSize(kForm.width() + kBar, low - panel - titleAndFoot);
+        QTest::newRow("too low, a panel at the top")
+            << QRect(0, 0, wide, low - 14) << QRect(0, 32, wide, low - 46)
+            << QSize(kForm.width() + kBar, low - 46 - titleAndFoot);
+        QTest::newRow("narrow and low: bars both ways")
+            << QRect(0, 0, kForm.width() - 30, low - 134)
+            << QRect(0, 0, kForm.width() - 30, low - 134)
+            << QSize(kForm.width() - 30 - sides, low - 134 - panel - titleAndFoot);
         QTest::newRow("narrow but tall: a bar across")
-            << QRect(0, 0, 768, 1366) << QRect(0, 0, 768, 1366)
-            << QSize(768 - sides, kForm.height() + kBar);
+            << QRect(0, 0, kForm.width() - 62, low + 632)
+            << QRect(0, 0, kForm.width() - 62, low + 632)
+            << QSize(kForm.width() - 62 - sides, kForm.height() + kBar);
     }
     void opensWithinTheRoomTheDesktopLeaves() {
         QFETCH(QRect, screen);
@@ -105,11 +122,11 @@ private slots:
         QTest::addColumn<bool>("across");
         QTest::addColumn<bool>("down");
         QTest::newRow("the form's size") << kForm << false << false;
-        QTest::newRow("larger") << QSize(1200, 900) << false << false;
-        QTest::newRow("too short") << QSize(900, 600) << false << true;
+        QTest::newRow("larger") << kForm + QSize(370, 166) << false << false;
+        QTest::newRow("too short") << kForm + QSize(70, -134) << false << true;
         QTest::newRow("too short, and the bar makes it too narrow")
-            << QSize(840, 600) << true << true;
-        QTest::newRow("too narrow") << QSize(600, 900) << true << false;
+            << kForm + QSize(kBar - 6, -134) << true << true;
+        QTest::newRow("too narrow") << kForm + QSize(-230, 166) << true << false;
         QTest::newRow("small") << QSize(400, 300) << true << true;
     }
     void scrollBarsShowOnlyWhileTheFormDoesNotFit() {
@@ -165,9 +182,9 @@ private slots:
     void theKeyboardBringsTheFocusIntoView_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("stops");
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << 16;
-        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << 16;
-        QTest::newRow("arrow keys") << int(Qt::Key_Right) << 3;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << tabStops();
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << tabStops();
+        QTest::newRow("arrow keys") << int(Qt::Key_Right) << optionButtons();
     }
     void theKeyboardBringsTheFocusIntoView() {
         QFETCH(int, key);
