@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "window/look/font_substitutions.h"
+#include "window/look/font_faces.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) return 2;

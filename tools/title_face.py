@@ -3,7 +3,9 @@
 """Cuts a face down to the characters of a text file, under a family name of
 its own, so that the program can carry the few glyphs its title needs.
 
-    title_face.py SOURCE.ttf TEXT.txt FAMILY OUT.ttf
+    title_face.py SOURCE.ttf TEXT.txt FAMILY.txt OUT.ttf
+
+FAMILY.txt holds the family's name on its first line.
 """
 import sys
 
@@ -11,9 +13,11 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 
-def main(source, text_file, family, out):
+def main(source, text_file, family_file, out):
     with open(text_file, encoding="utf-8") as f:
         text = f.read().strip()
+    with open(family_file, encoding="utf-8") as f:
+        family = f.readline().strip()
     font = TTFont(source)
     options = subset.Options()
     options.name_IDs = ["*"]

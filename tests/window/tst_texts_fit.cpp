@@ -44,7 +44,7 @@ private slots:
             // The title's face is built in: nothing is missing.
             QCOMPARE(lines, QStringList());
             QCOMPARE(QFontInfo(controlOf(second, "Label2")->font()).family(),
-                     QStringLiteral("Reggae One Title"));
+                     toQString(velmora::fontFaceFor(velmora::kTitleFont.family).face));
             return;
         }
         QCOMPARE(lines.size(), 1);

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The two Japanese font families the window asks for exist only on Windows.
-// Each is drawn by a free face from Debian of the same kind of letter, asked
-// for by that face's own name: a family Qt has to substitute makes it build
-// its fallback lists twice for every font it loads.
+// Which installed face draws each of the window's font families on this
+// machine (font_faces.h), and the fallback where one is missing.
 
 #include <QFont>
 #include <QString>
@@ -14,35 +12,9 @@
 #include <string_view>
 
 #include "window/layout/layout_table.h"
+#include "window/look/font_faces.h"
 
 namespace velmora {
-
-struct FontFace {
-    std::string_view requested;                 // the family the window asks for
-    std::string_view face;                      // the face that draws it
-    std::string_view debianPackage;             // where that face comes from
-    std::array<std::string_view, 3> fallbacks;  // tried in this order when it is missing
-    // A cut of the face built into the program, holding just the characters
-    // drawn in it; empty when the installed face is used.
-    std::string_view builtInFile;
-};
-
-inline constexpr std::array<FontFace, 2> kFontFaces{{
-    // IPAPGothic is drawn to the same widths as the requested family.
-    {kGothicFamily,
-     "IPAPGothic",
-     "fonts-ipafont-gothic",
-     {"Noto Sans CJK JP", "IPAGothic", "VL PGothic"},
-     ""},
-    // A rounded pop display face for the title: the title's characters of
-    // Reggae One (fonts-reggae, needed only to build), under a name of their
-    // own.
-    {kPopFamily,
-     "Reggae One Title",
-     "fonts-reggae",
-     {"Noto Sans CJK JP", "IPAPGothic", "IPAGothic"},
-     ":/fonts/velmora-title.ttf"},
-}};
 
 // The faces that draw the requested families on this machine, each looked
 // for when first asked for and kept, so a missing one is reported once.
