@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The three viewpoints: parallel projections onto the image, each placing
+// The viewpoints: parallel projections onto the image, each placing
 // one point of the propeller at a fixed pixel.
 
 #include <string_view>
