@@ -41,7 +41,7 @@ else
 endif
 
 # `make test` again in a fresh Debian 13 system made with debootstrap, on a
-# fresh clone of the committed tree (as root; about half an hour).
+# fresh clone of the committed tree (as root; about a quarter of an hour).
 .PHONY: test-debian13
 test-debian13:
 	@scripts/test-debian13
