@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "text/locale_charset.h"
+#include "text/translation.h"
 #include "window/form/accessibility.h"
 #include "window/form/runtime_error_report.h"
 #include "window/form/screen_sizing.h"
@@ -14,6 +15,8 @@
 namespace velmora {
 
 int runVelmora(const std::function<FramePictures()>& loadPictures, ClickHandlers handlers) {
+    // Before the faces are checked: they must draw the texts as shown.
+    chooseUserLanguage();
     if (const std::optional<std::string> line = programFonts().textsWithoutAFace()) {
         writeErrorLine(toQString(*line));
         return kNoFaceExitStatus;

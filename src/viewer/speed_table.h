@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "text/translatable.h"
 #include "viewer/controls.h"
 
 namespace velmora {
@@ -22,13 +23,19 @@ struct SpeedEntry {
 
 // In List1's order, which is also the order a selection is compared in.
 inline constexpr std::array<SpeedEntry, 5> kSpeedTable{{
-    {"超低速", 4000, "騒音ほとんど無し，振動小"},
-    {"低速", 3000, "騒音小，振動比較的小"},
-    {"中速", 2000,
-     "プロペラ鳴音（翼後縁からカルマン渦が発生し発生周期と翼の固有振動周期が同調するときの金属音）"
-     "が発生することがある。"},
-    {"高速", 1000, "騒音大。翼面，翼後縁からプロペラキャビテーションの発生することがある。"},
-    {"超高速", 500, "騒音大。翼面，翼後縁からプロペラキャビテーションの発生することがある。"},
+    {TRANSLATABLE("velmora", "超低速"), 4000, TRANSLATABLE("velmora", "騒音ほとんど無し，振動小")},
+    {TRANSLATABLE("velmora", "低速"), 3000, TRANSLATABLE("velmora", "騒音小，振動比較的小")},
+    {TRANSLATABLE("velmora", "中速"), 2000,
+     TRANSLATABLE("velmora",
+                  "プロペラ鳴音（翼後縁からカルマン渦が発生し"
+                  "発生周期と翼の固有振動周期が同調するときの金属音）"
+                  "が発生することがある。")},
+    {TRANSLATABLE("velmora", "高速"), 1000,
+     TRANSLATABLE("velmora",
+                  "騒音大。翼面，翼後縁からプロペラキャビテーションの発生することがある。")},
+    {TRANSLATABLE("velmora", "超高速"), 500,
+     TRANSLATABLE("velmora",
+                  "騒音大。翼面，翼後縁からプロペラキャビテーションの発生することがある。")},
 }};
 
 // Click handler of cmdGo: List1 holds the five speed names, none selected.

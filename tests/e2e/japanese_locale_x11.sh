@@ -3,7 +3,9 @@
 # The window under a Japanese locale, set as LANG, LC_ALL or LC_CTYPE, is
 # the window under C.UTF-8 to the pixel, at start and once Enter has filled
 # List1: fontconfig and Qt then name the faces in Japanese ("IPA Pゴシック"),
-# and the program must find and draw the same ones.
+# and the program must find and draw the same ones. So is the window under
+# an English LANG whose LANGUAGE puts Japanese first; under an English LANG,
+# or LC_MESSAGES, it is translated, the same to the pixel either way.
 # Its lines on standard error are in the locale's charset: under
 # ja_JP.eucJP and ja_JP.SJIS, made here with localedef, the line naming the
 # face drawn in IPAPGothic's place reads back through iconv as the line
@@ -33,11 +35,12 @@ settled_grab() {
     e2e_fail "the window did not settle for $out"
 }
 
-# The window at start and after Enter under the locale assignment $1, into
-# $e2e_tmp/$1-start.png and -filled.png.
+# The window at start and after Enter under the locale assignments $@, into
+# $e2e_tmp/$*-start.png and -filled.png, spaces as '+'.
 grab_under() {
-    local assignment=$1
-    e2e_start_app "$velmora" 60 env -u LANG -u LC_ALL -u LC_CTYPE -u LANGUAGE "$assignment"
+    local assignments="$*"
+    local assignment=${assignments// /+}
+    e2e_start_app "$velmora" 60 env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANGUAGE "$@"
     local app_pid=$e2e_app_pid window
     window=$(e2e_find_window)
     settled_grab "$window" "$e2e_tmp/$assignment-start.png"
@@ -48,16 +51,34 @@ grab_under() {
     wait "$app_pid" 2>/dev/null || true
 }
 
+# Pixels that differ between the grabs of assignments $1 and $2 at $3.
+pixels_between() {
+    compare -metric AE "$e2e_tmp/$1-$3.png" "$e2e_tmp/$2-$3.png" null: 2>&1 || true
+}
+
 grab_under LANG=C.UTF-8
-for assignment in LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 LC_CTYPE=ja_JP.UTF-8; do
-    grab_under "$assignment"
+for assignment in LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 LC_CTYPE=ja_JP.UTF-8 \
+    LANGUAGE=ja+LANG=en_US.UTF-8; do
+    grab_under ${assignment//+/ }
     for moment in start filled; do
-        differ=$(compare -metric AE "$e2e_tmp/LANG=C.UTF-8-$moment.png" \
-            "$e2e_tmp/$assignment-$moment.png" null: 2>&1) || true
+        differ=$(pixels_between LANG=C.UTF-8 "$assignment" $moment)
         [[ "$differ" == 0 ]] ||
             e2e_fail "under $assignment the window $moment differs from C.UTF-8's in $differ pixels"
         echo "$assignment, $moment: 0 pixels differ from C.UTF-8"
     done
+done
+grab_under LANG=en_US.UTF-8
+grab_under LC_MESSAGES=en_US.UTF-8 LANG=ja_JP.UTF-8
+for moment in start filled; do
+    differ=$(pixels_between LANG=C.UTF-8 LANG=en_US.UTF-8 $moment)
+    # The captions and, once filled, the list: thousands of pixels.
+    ((differ > 1000)) ||
+        e2e_fail "under LANG=en_US.UTF-8 the window $moment differs from C.UTF-8's in $differ pixels"
+    echo "LANG=en_US.UTF-8, $moment: $differ pixels differ from C.UTF-8"
+    differ=$(pixels_between LANG=en_US.UTF-8 LC_MESSAGES=en_US.UTF-8+LANG=ja_JP.UTF-8 $moment)
+    [[ "$differ" == 0 ]] ||
+        e2e_fail "under LC_MESSAGES=en_US.UTF-8 the window $moment differs from LANG=en_US.UTF-8's in $differ pixels"
+    echo "LC_MESSAGES=en_US.UTF-8 LANG=ja_JP.UTF-8, $moment: 0 pixels differ from LANG=en_US.UTF-8"
 done
 if grep -q 'is not installed' "$e2e_tmp/app.log"; then
     e2e_fail "a face was reported missing: $(grep 'is not installed' "$e2e_tmp/app.log")"

@@ -8,6 +8,11 @@
 # `control_places`. `here` is the scripts' folder.
 
 here=$(dirname "$0")
+# The window speaks the user's language: the scripts meet it in Japanese,
+# the language it is written in, whatever the machine's locale, unless they
+# name another.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 source "$here/a11y.sh"
 # Runs the script again on its own bus, before anything is started.
 [[ "${e2e_bus:-}" != private ]] || e2e_private_dbus "$@"

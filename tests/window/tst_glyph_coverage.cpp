@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QTest>
 
+#include "text/translation.h"
 #include "window/layout/layout_table.h"
 #include "window/look/font_substitutions.h"
 #include "window/look/texts_to_fit.h"
@@ -19,6 +20,11 @@ class TestGlyphCoverage : public QObject {
     Q_OBJECT
 
 private slots:
+    // LANGUAGE names the language of the run; unset, Japanese.
+    void initTestCase() {
+        QCOMPARE(velmora::chooseUserLanguage(), qEnvironmentVariable("LANGUAGE"));
+    }
+
     void everyCharacterIsInItsFace_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<const ControlFont*>("font");

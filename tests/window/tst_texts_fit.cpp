@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/click_handlers.h"
+#include "text/translation.h"
 #include "window/form/main_window.h"
 #include "window/layout/qt_text.h"
 #include "window/look/font_substitutions.h"
@@ -30,6 +31,11 @@ class TestTextsFit : public QObject {
     Q_OBJECT
 
 private slots:
+    // LANGUAGE names the language of the run; unset, Japanese.
+    void initTestCase() {
+        QCOMPARE(velmora::chooseUserLanguage(), qEnvironmentVariable("LANGUAGE"));
+    }
+
     // Runs first: the faces are looked up once in the program's life.
     void theMissingFaceIsReportedOnceWithItsPackage() {
         const QString hidden = qEnvironmentVariable("VELMORA_HIDDEN_FACE");
@@ -105,6 +111,14 @@ private slots:
             text.oneLine ? QRect(text.room.topLeft(),
                                  QSize(metrics.horizontalAdvance(text.text), text.room.height()))
                          : metrics.boundingRect(text.room, text.flags, text.text);
+        // A translated line is raised to keep its ink inside: its ink must
+        // be no taller than the room.
+        if (text.oneLine && !qEnvironmentVariableIsEmpty("LANGUAGE")) {
+            const int ink = metrics.tightBoundingRect(text.text).height();
+            QVERIFY2(
+                ink <= text.room.height(),
+                qPrintable(QStringLiteral("ink %1 high in %2").arg(ink).arg(text.room.height())));
+        }
         QVERIFY2(text.room.contains(needed),
                  qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5")
                                 .arg(control->font().family())

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/click_handlers.h"
+#include "text/translation.h"
 #include "viewer/animation_run.h"
 #include "viewer/speed_table.h"
 #include "viewer/view_table.h"
@@ -25,6 +26,7 @@ using velmora::kViewTable;
 using velmora::MainWindow;
 using velmora::programClickHandlers;
 using velmora::toQString;
+using velmora::translated;
 using velmora::testing::boxShowing;
 using velmora::testing::controlOf;
 using velmora::testing::framePictures;
@@ -43,6 +45,11 @@ class TestTypicalUse : public QObject {
     Q_OBJECT
 
 private slots:
+    // LANGUAGE names the language of the run; unset, Japanese.
+    void initTestCase() {
+        QCOMPARE(velmora::chooseUserLanguage(), qEnvironmentVariable("LANGUAGE"));
+    }
+
     void opensWithEmptyListNoChoiceAndTheFirstFrames() {
         MainWindow window(framePictures(), programClickHandlers());
         QVERIFY(showActive(window));
@@ -108,7 +115,7 @@ private slots:
         QStringList items;
         for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
         QStringList speeds;
-        for (const velmora::SpeedEntry& speed : kSpeedTable) speeds << toQString(speed.listText);
+        for (const velmora::SpeedEntry& speed : kSpeedTable) speeds << translated(speed.listText);
         QCOMPARE(items, speeds);
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -124,7 +131,7 @@ private slots:
         const std::int32_t pause = velmora::passesAfterFrame(kSpeedTable[kMedium].delayFactor);
         QCOMPARE(pauses, std::vector<std::int32_t>(std::size_t(expected.size()), pause));
         QCOMPARE(controlOf<QLabel>(window, "Label3")->text(),
-                 toQString(kSpeedTable[kMedium].description));
+                 translated(kSpeedTable[kMedium].description));
         const QWidget* display = controlOf(window, "Picture5");
         const std::string lastFrame(kOblique.frameHolders.back());
         QCOMPARE(onScreen(display), boxShowing(*framePictures().at(lastFrame), display->size()));

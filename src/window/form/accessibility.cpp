@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/translation.h"
 #include "window/form/screen_reader_notice.h"
 #include "window/layout/qt_text.h"
 #include "window/layout/screen_reader_texts.h"
@@ -237,7 +238,7 @@ public:
         }
         const auto& buttons = group->buttons();
         const auto place = std::ranges::find(buttons, widget()) - buttons.begin();
-        return toQString(kPlaceInGroup).arg(buttons.size()).arg(place + 1);
+        return translated(kPlaceInGroup).arg(buttons.size()).arg(place + 1);
     }
 
     QAccessible::State state() const override {

@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "text/translation.h"
 #include "window/form/form_scroller.h"
 #include "window/form/runtime_error_report.h"
 #include "window/form/screen_reader_notice.h"
@@ -71,7 +72,7 @@ void MainWindow::buildControls() {
     for (std::size_t i = 0; i < kControlLayout.size(); ++i) {
         const ControlLayout& layout = kControlLayout[i];
         const ControlSettings& settings = kControlSettings[i];
-        const QString caption = toQString(settings.caption);
+        const QString caption = translated(settings.caption);
 
         Control control;
         switch (layout.kind) {
@@ -108,7 +109,7 @@ void MainWindow::buildControls() {
         widget->setObjectName(toQString(layout.name));
         widget->setGeometry(twipsToPixels(layout.left), twipsToPixels(layout.top),
                             twipsToPixels(layout.width), twipsToPixels(layout.height));
-        widget->setAccessibleName(settings.caption.empty() ? toQString(settings.accessibleName)
+        widget->setAccessibleName(settings.caption.empty() ? translated(settings.accessibleName)
                                                            : caption);
         if (settings.font != nullptr) {
             widget->setFont(toQFont(*settings.font));
@@ -135,7 +136,7 @@ void MainWindow::buildControls() {
             optionGroup.push_back(*option);
         }
     }
-    new OptionGroup(std::move(optionGroup), toQString(kViewGroupName), this);
+    new OptionGroup(std::move(optionGroup), translated(kViewGroupName), this);
 
     cmdGo_ = &control<CommandButton>("cmdGo", "build", "command button");
     command1_ = &control<CommandButton>("Command1", "build", "command button");
@@ -198,7 +199,7 @@ void MainWindow::wireNotices() {
                     [notice = notice_, list = *list] {
                         if (!list->retellsFocus()) {
                             notice->tell(
-                                toQString(kListNotice)
+                                translated(kListNotice)
                                     .arg(list->accessibleName(), list->accessibleDescription()));
                         }
                     });

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 
 #include "text/locale_charset.h"
+#include "text/translatable.h"
+#include "text/translation.h"
 #include "viewer/controls.h"
 #include "window/layout/qt_text.h"
 
@@ -24,15 +26,18 @@ RuntimeErrorReport describeFailure(const std::exception_ptr& error, std::string_
 }
 
 void reportRuntimeError(const RuntimeErrorReport& report, QWidget* parent) {
-    writeErrorLine(
-        QStringLiteral("velmora: 実行時エラー: %1.%2: %3")
-            .arg(toQString(report.control), toQString(report.operation), toQString(report.cause)));
+    const QString control = toQString(report.control);
+    const QString operation = toQString(report.operation);
+    const QString cause = toQString(report.cause);
+    writeErrorLine(translated(TRANSLATABLE("velmora", "velmora: 実行時エラー: %1.%2: %3"))
+                       .arg(control, operation, cause));
 
     QMessageBox dialog(QMessageBox::Critical, QStringLiteral("velmora"),
-                       QStringLiteral("実行時エラー"), QMessageBox::Ok, parent);
+                       translated(TRANSLATABLE("velmora", "実行時エラー")), QMessageBox::Ok,
+                       parent);
     dialog.setInformativeText(
-        QStringLiteral("コントロール：%1\n操作：%2\n原因：%3")
-            .arg(toQString(report.control), toQString(report.operation), toQString(report.cause)));
+        translated(TRANSLATABLE("velmora", "コントロール：%1\n操作：%2\n原因：%3"))
+            .arg(control, operation, cause));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.exec();
 }

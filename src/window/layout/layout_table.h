@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "text/translatable.h"
+
 namespace velmora {
 
 // The two Japanese font families the window was drawn in; on this desktop
@@ -91,51 +93,61 @@ struct ControlSettings {
 
 // In the order of kControlLayout.
 inline constexpr std::array<ControlSettings, 24> kControlSettings{{
-    {"Picture6", "", "真横 表示", &kRegularFont, kNoColour, kNoColour},
-    {"Picture12", "", "真横 コマ3", nullptr, kNoColour, kNoColour},
-    {"Picture11", "", "真横 コマ2", nullptr, kNoColour, kNoColour},
-    {"Picture10", "", "真横 コマ1", nullptr, kNoColour, kNoColour},
-    {"Picture9", "", "斜め コマ3", nullptr, kNoColour, kNoColour},
-    {"Picture8", "", "斜め コマ2", nullptr, kNoColour, kNoColour},
-    {"Picture7", "", "斜め コマ1", nullptr, kNoColour, kNoColour},
-    {"Picture3", "", "正面 コマ3", nullptr, kNoColour, kNoColour},
-    {"Picture2", "", "正面 コマ2", nullptr, kNoColour, kNoColour},
-    {"Picture1", "", "正面 コマ1", nullptr, kNoColour, kNoColour},
-    {"Option3", "真横", "", nullptr, kNoColour, kInactiveCaptionText},
-    {"Picture5", "", "斜め 表示", &kRegularFont, kNoColour, kNoColour},
-    {"Option2", "斜め", "", nullptr, kNoColour, kInactiveCaptionText},
-    {"Picture4", "", "正面 表示", &kRegularFont, kNoColour, kNoColour},
-    {"Option1", "正面", "", nullptr, kNoColour, kInactiveCaptionText},
-    {"Command1", "回転速度を選んでクリックして下さい", "", nullptr, kNoColour, kNoColour},
-    {"List1", "", "回転速度", &kRegularFont, kNoColour, kNoColour},
-    {"cmdGo", "見る方向を選んでクリックして下さい", "", nullptr, kNoColour, kNoColour},
+    {"Picture6", "", TRANSLATABLE("velmora", "真横 表示"), &kRegularFont, kNoColour, kNoColour},
+    {"Picture12", "", TRANSLATABLE("velmora", "真横 コマ3"), nullptr, kNoColour, kNoColour},
+    {"Picture11", "", TRANSLATABLE("velmora", "真横 コマ2"), nullptr, kNoColour, kNoColour},
+    {"Picture10", "", TRANSLATABLE("velmora", "真横 コマ1"), nullptr, kNoColour, kNoColour},
+    {"Picture9", "", TRANSLATABLE("velmora", "斜め コマ3"), nullptr, kNoColour, kNoColour},
+    {"Picture8", "", TRANSLATABLE("velmora", "斜め コマ2"), nullptr, kNoColour, kNoColour},
+    {"Picture7", "", TRANSLATABLE("velmora", "斜め コマ1"), nullptr, kNoColour, kNoColour},
+    {"Picture3", "", TRANSLATABLE("velmora", "正面 コマ3"), nullptr, kNoColour, kNoColour},
+    {"Picture2", "", TRANSLATABLE("velmora", "正面 コマ2"), nullptr, kNoColour, kNoColour},
+    {"Picture1", "", TRANSLATABLE("velmora", "正面 コマ1"), nullptr, kNoColour, kNoColour},
+    {"Option3", TRANSLATABLE("velmora", "真横"), "", nullptr, kNoColour, kInactiveCaptionText},
+    {"Picture5", "", TRANSLATABLE("velmora", "斜め 表示"), &kRegularFont, kNoColour, kNoColour},
+    {"Option2", TRANSLATABLE("velmora", "斜め"), "", nullptr, kNoColour, kInactiveCaptionText},
+    {"Picture4", "", TRANSLATABLE("velmora", "正面 表示"), &kRegularFont, kNoColour, kNoColour},
+    {"Option1", TRANSLATABLE("velmora", "正面"), "", nullptr, kNoColour, kInactiveCaptionText},
+    {"Command1", TRANSLATABLE("velmora", "回転速度を選んでクリックして下さい"), "", nullptr,
+     kNoColour, kNoColour},
+    {"List1", "", TRANSLATABLE("velmora", "回転速度"), &kRegularFont, kNoColour, kNoColour},
+    {"cmdGo", TRANSLATABLE("velmora", "見る方向を選んでクリックして下さい"), "", nullptr, kNoColour,
+     kNoColour},
     {"Label6",
-     "アニメーションの回転速度は，見易さのため実際より遅くなります。"
-     "実際の舶用プロペラでは海中移動物体などで3000rpmに達するものもあり,超高速の表示は１/"
-     "10程度を目安にして下さい。",
+     TRANSLATABLE("velmora",
+                  "アニメーションの回転速度は，見易さのため実際より遅くなります。"
+                  "実際の舶用プロペラでは海中移動物体などで3000rpmに達するものもあり,"
+                  "超高速の表示は１/10程度を目安にして下さい。"),
      "", &kRegularFont, kNoColour, kInactiveCaptionText},
     {"Label5",
-     "ＮＯＴＥ：　プロペラの画像は次のようにして作成しました。"
-     "まず２次元ＣＡＤで半径に垂直な翼断面を作図し，３次元ＣＡＤで空間座標の決まった位置に翼を取り"
-     "付けて立体を完成させました。"
-     "次に，正面，斜め，真横の各方向から，プロペラ軸のまわりに等角度ずつ回転させた図を表示してＰＤ"
-     "Ｆファイルに変換して保存し，photoshopで画像を修正してＢＭＰファイルに変換して保存しました。"
-     "最後に，このＢＭＰ画像をピクチャーデータとしてプログラムに取り込みました。",
+     TRANSLATABLE("velmora",
+                  "ＮＯＴＥ：　プロペラの画像は次のようにして作成しました。"
+                  "まず２次元ＣＡＤで半径に垂直な翼断面を作図し，３次元ＣＡＤで空間座標の決まった位"
+                  "置に翼を取り付けて立体を完成させました。"
+                  "次に，正面，斜め，真横の各方向から，プロペラ軸のまわりに等角度ずつ回転させた図を"
+                  "表示してＰＤＦファイルに変換して保存し，photoshopで画像を修正してＢＭＰファイル"
+                  "に変換して保存しました。"
+                  "最後に，このＢＭＰ画像をピクチャーデータとしてプログラムに取り込みました。"),
      "", &kRegularFont, kNoColour, kInactiveCaptionText},
     {"Label4",
-     "プロペラの歴史は古く，小型で良い推力が得られることが分かってからは，外輪船の櫂のような外輪に"
-     "代わって使われるようになり，その後さまざまな形状のプロペラが開発されてきました。"
-     "現在ではコンピューターのおかげで，振動や騒音の少ないプロペラや，キャビテーションの発生しない"
-     "プロペラも作れるようになりました。"
-     "推進効率を高めた二重反転プロペラや，騒音・振動の少ないハイスキュープロペラなどがその例です。"
-     "ここでは，それらの中で最もオーソドックスな普通翼プロペラを対象に，３次元のアニメーションを作"
-     "成しました。",
+     TRANSLATABLE(
+         "velmora",
+         "プロペラの歴史は古く，小型で良い推力が得られることが分かってからは，外輪船の櫂のような外"
+         "輪に代わって使われるようになり，その後さまざまな形状のプロペラが開発されてきました。"
+         "現在ではコンピューターのおかげで，振動や騒音の少ないプロペラや，キャビテーションの発生し"
+         "ないプロペラも作れるようになりました。"
+         "推進効率を高めた二重反転プロペラや，騒音・振動の少ないハイスキュープロペラなどがその例で"
+         "す。"
+         "ここでは，それらの中で最もオーソドックスな普通翼プロペラを対象に，３次元のアニメーション"
+         "を作成しました。"),
      "", &kRegularFont, kNoColour, kInactiveCaptionText},
-    {"Label2", "プロペラのアニメーション", "", &kTitleFont, kDesktopBackground,
-     kInactiveCaptionText},
+    {"Label2", TRANSLATABLE("velmora", "プロペラのアニメーション"), "", &kTitleFont,
+     kDesktopBackground, kInactiveCaptionText},
     {"Label1",
-     "普通翼（枚数－3）・・・ここでは，羽根にスキューが付いてない一般的な翼を対象とします。", "",
-     nullptr, kNoColour, kInactiveCaptionText},
+     TRANSLATABLE(
+         "velmora",
+         "普通翼（枚数－3）・・・ここでは，羽根にスキューが付いてない一般的な翼を対象とします。"),
+     "", nullptr, kNoColour, kInactiveCaptionText},
     {"Label3", "", "", &kRegularFont, kHighlight, kInactiveCaptionText},
 }};
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include "text/translation.h"
 #include "viewer/speed_table.h"
 #include "window/layout/qt_text.h"
 
@@ -34,17 +35,17 @@ std::vector<TextToFit> textsToFit() {
                 if (layout.name == "Label3") {
                     // Label3 opens empty and shows the note of the speed run last.
                     for (const SpeedEntry& speed : kSpeedTable) {
-                        texts.push_back({control, toQString(speed.description), room,
+                        texts.push_back({control, translated(speed.description), room,
                                          Qt::TextWordWrap, font, oneLine});
                     }
                 } else {
-                    texts.push_back({control, toQString(settings.caption), room, Qt::TextWordWrap,
+                    texts.push_back({control, translated(settings.caption), room, Qt::TextWordWrap,
                                      font, oneLine});
                 }
                 break;
             case ControlKind::CommandButton: {
                 const int m = kButtonFaceMargin;
-                texts.push_back({control, toQString(settings.caption), room.adjusted(m, m, -m, -m),
+                texts.push_back({control, translated(settings.caption), room.adjusted(m, m, -m, -m),
                                  Qt::AlignCenter | Qt::TextWordWrap, font, false});
                 break;
             }
@@ -52,7 +53,7 @@ std::vector<TextToFit> textsToFit() {
                 // The caption follows the option's circle, on one line.
                 const int circle = style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                                    style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-                texts.push_back({control, toQString(settings.caption),
+                texts.push_back({control, translated(settings.caption),
                                  room.adjusted(circle, 0, 0, 0), Qt::AlignVCenter, font, true});
                 break;
             }
@@ -61,7 +62,7 @@ std::vector<TextToFit> textsToFit() {
                 const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth);
                 const QRect inside = room.adjusted(frame, frame, -frame, -frame);
                 for (const SpeedEntry& speed : kSpeedTable) {
-                    texts.push_back({control, toQString(speed.listText), inside,
+                    texts.push_back({control, translated(speed.listText), inside,
                                      Qt::AlignLeft | Qt::AlignVCenter, font, true});
                 }
                 break;

@@ -17,9 +17,19 @@ public:
     // Screen readers read the new caption as the label's name too.
     void setCaption(std::string_view text) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 signals:
     // Each time a caption is set, the same as before or not.
     void captionSet(const QString& caption);
+
+private:
+    void placeTranslatedInk();
+
+    bool translatedCaption_ = false;
+    int raise_ = 0;  // pixels the caption is drawn above its place
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <string>
 
+#include "text/translation.h"
 #include "window/layout/qt_text.h"
 #include "window/layout/screen_reader_texts.h"
 
@@ -80,8 +81,11 @@ void ListBoxWidget::retellFocus() {
     QAccessible::updateAccessibility(&focus);
 }
 
+// The row shows the text in the window's language and keeps it as given,
+// which is what List reads back and the handlers compare.
 void ListBoxWidget::AddItem(std::string_view text) {
-    addItem(toQString(text));
+    auto* row = new QListWidgetItem(translated(text), this);
+    row->setData(kGivenText, toQString(text));
     describeContents();
 }
 
@@ -95,8 +99,8 @@ void ListBoxWidget::describeContents() {
     }
     setAccessibleDescription(
         items.isEmpty()
-            ? toQString(kListEmpty)
-            : toQString(kListHolds).arg(items.size()).arg(items.join(toQString(kItemSeparator))));
+            ? translated(kListEmpty)
+            : translated(kListHolds).arg(items.size()).arg(items.join(translated(kItemSeparator))));
     emit contentsChanged();
 }
 
@@ -113,7 +117,7 @@ std::string ListBoxWidget::List(int index) const {
                            "index " + std::to_string(index) + " is not between 0 and " +
                                std::to_string(count() - 1));
     }
-    return toUtf8(item(index)->text());
+    return toUtf8(item(index)->data(kGivenText).toString());
 }
 
 }  // namespace velmora

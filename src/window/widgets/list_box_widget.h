@@ -39,6 +39,9 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    // Where a row keeps the text AddItem gave it, before translation.
+    static constexpr int kGivenText = Qt::UserRole;
+
     void describeContents();
     void tellChosenRow();
     void retellFocus();
