@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>騒音小，振動比較的小</source>
-        <translation>Little noise, fairly little vibration</translation>
+        <translation>Low noise, relatively low vibration</translation>
     </message>
     <message>
         <source>中速</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>プロペラ鳴音（翼後縁からカルマン渦が発生し発生周期と翼の固有振動周期が同調するときの金属音）が発生することがある。</source>
-        <translation>Propeller singing may occur: a metallic tone when Kármán vortices shed from the trailing edge match the blade&apos;s natural frequency.</translation>
+        <translation>Propeller singing may occur: a metallic tone when Kármán vortices shed from the trailing edge at the blade&apos;s natural frequency.</translation>
     </message>
     <message>
         <source>高速</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>騒音大。翼面，翼後縁からプロペラキャビテーションの発生することがある。</source>
-        <translation>Loud noise. Cavitation may form on the blade surfaces and at the trailing edges.</translation>
+        <translation>Loud noise. Propeller cavitation may form on the blade surface and at the trailing edge.</translation>
     </message>
     <message>
         <source>超高速</source>
@@ -129,15 +129,15 @@ Cause: %3</translation>
     </message>
     <message>
         <source>アニメーションの回転速度は，見易さのため実際より遅くなります。実際の舶用プロペラでは海中移動物体などで3000rpmに達するものもあり,超高速の表示は１/10程度を目安にして下さい。</source>
-        <translation>The animation turns slower than a real propeller, to be easy to follow. Some marine propellers, as on underwater vehicles, reach 3000 rpm: take Very fast as about 1/10.</translation>
+        <translation>The animation turns slower than a real propeller, to be easy to follow. Some marine propellers, as on underwater vehicles, reach 3000 rpm; Very fast is about 1/10 of that.</translation>
     </message>
     <message>
         <source>ＮＯＴＥ：&#x3000;プロペラの画像は次のようにして作成しました。まず２次元ＣＡＤで半径に垂直な翼断面を作図し，３次元ＣＡＤで空間座標の決まった位置に翼を取り付けて立体を完成させました。次に，正面，斜め，真横の各方向から，プロペラ軸のまわりに等角度ずつ回転させた図を表示してＰＤＦファイルに変換して保存し，photoshopで画像を修正してＢＭＰファイルに変換して保存しました。最後に，このＢＭＰ画像をピクチャーデータとしてプログラムに取り込みました。</source>
-        <translation>NOTE: How the pictures were made. Blade sections normal to the radius were drawn in 2D CAD, and the blades set at their places in 3D CAD to make the solid. Views from the front, at an angle and from the side, turned about the shaft by equal angles, were saved as PDF files, retouched in Photoshop and saved as BMP files, which the program holds as its pictures.</translation>
+        <translation>NOTE: How the pictures were made. Blade sections perpendicular to the radius were drawn in 2D CAD, and the blades fitted at fixed positions in 3D CAD to build the solid. Front, oblique and side views, turned about the propeller shaft in equal steps, were saved as PDF files, retouched in Photoshop and saved as BMP files, which the program holds as its picture data.</translation>
     </message>
     <message>
         <source>プロペラの歴史は古く，小型で良い推力が得られることが分かってからは，外輪船の櫂のような外輪に代わって使われるようになり，その後さまざまな形状のプロペラが開発されてきました。現在ではコンピューターのおかげで，振動や騒音の少ないプロペラや，キャビテーションの発生しないプロペラも作れるようになりました。推進効率を高めた二重反転プロペラや，騒音・振動の少ないハイスキュープロペラなどがその例です。ここでは，それらの中で最もオーソドックスな普通翼プロペラを対象に，３次元のアニメーションを作成しました。</source>
-        <translation>Propellers go back a long way: small yet giving good thrust, they replaced the paddle wheels of paddle steamers, and many shapes have followed. Computers now help design propellers with little vibration and noise, and free of cavitation, such as the efficient contra-rotating propeller and the quiet highly skewed propeller. Here the most conventional kind, an ordinary propeller, turns in 3D.</translation>
+        <translation>Propellers have a long history: small yet giving good thrust, they replaced the paddle wheels of paddle steamers, and many shapes have followed. Computers now design propellers with little vibration and noise, free of cavitation: the contra-rotating propeller, for higher propulsive efficiency, and the quiet highly skewed propeller are examples. Shown here in 3D is the most orthodox of them, a conventional propeller.</translation>
     </message>
     <message>
         <source>プロペラのアニメーション</source>
@@ -145,7 +145,7 @@ Cause: %3</translation>
     </message>
     <message>
         <source>普通翼（枚数－3）・・・ここでは，羽根にスキューが付いてない一般的な翼を対象とします。</source>
-        <translation>Ordinary blades (three): a common propeller whose blades have no skew</translation>
+        <translation>Conventional propeller (3 blades): here, ordinary blades without skew</translation>
     </message>
     <message>
         <source>項目はありません</source>
@@ -165,7 +165,7 @@ Cause: %3</translation>
     </message>
     <message>
         <source>見る方向</source>
-        <translation>View</translation>
+        <translation>Viewing direction</translation>
     </message>
     <message>
         <source>%1つのうち%2番目</source>
