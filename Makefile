@@ -57,6 +57,13 @@ bench: deps
 	@cmake --build --preset release --target benchmarks
 	@bench/run build/release
 
+# Gathers the texts marked TRANSLATABLE in src/ into every file of
+# translations/, making the file of a language just added to
+# VELMORA_LANGUAGES; the translators take it from there with Qt Linguist.
+.PHONY: translations
+translations: configure
+	@cmake --build --preset $(PRESET) --target update_translations
+
 # A Debian package of the optimised program, without tests, in build/package.
 .PHONY: package
 package: deps

@@ -2,8 +2,11 @@
 # Runs lupdate, as the update_translations target does, on a copy of each
 # file of translations/, and fails where it would change one: a text marked
 # in src/ that the file lacks, or one it holds that is no longer marked;
-# and where a file holds a translation still unfinished.
-#   cmake -DLUPDATE=... -DSOURCE_DIR=... -DWORK_DIR=... -DOPTIONS=... -P this
+# and where a file holds a translation still unfinished, or is not among
+# the languages built in.
+#   cmake -DLUPDATE=... -DSOURCE_DIR=... -DWORK_DIR=... -DOPTIONS=... \
+#         -DLANGUAGES=... -P this
+cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
@@ -16,6 +19,10 @@ file(GLOB translations ${SOURCE_DIR}/translations/velmora_*.ts)
 set(faults "")
 foreach(translation IN LISTS translations)
     get_filename_component(name ${translation} NAME)
+    string(REGEX REPLACE "^velmora_(.*)\\.ts$" "\\1" language ${name})
+    if(NOT language IN_LIST LANGUAGES)
+        string(APPEND faults "translations/${name} is not among VELMORA_LANGUAGES (${LANGUAGES}); ")
+    endif()
     configure_file(${translation} ${WORK_DIR}/${name} COPYONLY)
     string(REPLACE " " ";" options "${OPTIONS}")
     execute_process(
