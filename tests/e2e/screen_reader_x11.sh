@@ -7,14 +7,23 @@
 # holds after Enter and the note of 中速 after a run on 斜め; nothing
 # from a run with no speed chosen; and Enter on a chosen speed in List1
 # telling the list as the focus again, its row gone.
+# With a language, the window is started in it, as LANGUAGE names it, and
+# what it tells is that language's; in the end, no name or description in
+# the tree is left in Japanese.
+#   screen_reader_x11.sh VELMORA SPEED_TEXTS CONTROL_PLACES PYTHON [LANGUAGE]
 set -euo pipefail
-velmora=$1 speed_texts=$2 control_places=$3 python=$4
+velmora=$1 speed_texts=$2 control_places=$3 python=$4 language=${5:-}
 e2e_bus=private
 source "$(dirname "$0")/prologue.sh"
 "$python" -c 'import pyatspi' 2>/dev/null || e2e_skip "python3-pyatspi is not installed (scripts/install-deps)"
 
 e2e_start_xvfb 120
-e2e_start_app "$velmora" 100
+speeds() { "$speed_texts" $language; }
+if [[ -n "$language" ]]; then
+    e2e_start_app "$velmora" 100 env LANGUAGE="$language"
+else
+    e2e_start_app "$velmora" 100
+fi
 window=$(e2e_find_window)
 e2e_a11y_connect
 
@@ -62,7 +71,7 @@ e2e_wait_until notices_are 1 || e2e_fail "nothing was told when Enter filled Lis
 filled=$(notices | sed -n 1p)
 while IFS=$'\t' read -r speed _; do
     [[ "$filled" == *"$speed"* ]] || e2e_fail "the notice after Enter, '$filled', does not name $speed"
-done < <("$speed_texts")
+done < <(speeds)
 echo "told after Enter: $filled"
 
 e2e_choose_speed "$window" 2
@@ -70,7 +79,7 @@ e2e_choose_oblique "$window"
 e2e_press_command1 "$window"
 e2e_wait_until notices_are 2 || e2e_fail "nothing was told when the run ended"
 note=$(notices | sed -n 2p)
-medium=$("$speed_texts" | sed -n 3p | cut -f2)
+medium=$(speeds | sed -n 3p | cut -f2)
 [[ "$note" == "$medium" ]] || e2e_fail "told '$note' after the run, not the note of 中速 '$medium'"
 echo "told after the run: $note"
 
@@ -108,3 +117,15 @@ e2e_press_cmdgo "$window"
 e2e_wait_until notified_after "$mark" || e2e_fail "nothing was told when cmdGo filled List1 again"
 [[ "$(notices_after "$before")" -eq 1 ]] ||
     e2e_fail "Enter on 中速 told what List1 holds twice, as its focus and as a notification"
+
+if [[ -n "$language" ]]; then
+    # The list filled and the note of the run shown: every name and
+    # description in the tree, the window's own title aside.
+    told="$e2e_tmp/told"
+    while IFS=$'\t' read -r path _ _ name; do
+        printf '%s\n%s\n' "$name" "$(description "$path")"
+    done < <(e2e_a11y_tree) >"$told"
+    left=$(grep -P '[\x{3000}-\x{30ff}\x{4e00}-\x{9fff}\x{ff00}-\x{ffef}]' "$told" || true)
+    [[ -z "$left" ]] || e2e_fail "in $language, a screen reader is still told: $left"
+    echo "in $language, nothing told in Japanese of $(grep -c . "$told") names and descriptions"
+fi
