@@ -7,11 +7,13 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMap>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "app/click_handlers.h"
 #include "text/translation.h"
@@ -119,6 +121,37 @@ private slots:
         // The captions, the names of the boxes and frame holders, the rows
         // and the notes.
         QVERIFY2(compared > 40, qPrintable(QString::number(compared)));
+    }
+
+    // The title's face reaches far above its letters, so a translated
+    // title is drawn raised: none of its ink is cut off by its label.
+    void theTitleIsDrawnWhole_data() { everyTextIsTranslated_data(); }
+    void theTitleIsDrawnWhole() {
+        QFETCH(QString, language);
+        QCOMPARE(velmora::chooseLanguage({language}), language);
+        MainWindow window(velmora::testing::framePictures(), velmora::programClickHandlers());
+        velmora::chooseLanguage({});
+        auto* title = controlOf<QLabel>(window, "Label2");
+        const QImage drawn = title->grab().toImage();
+        const QRgb background = drawn.pixel(0, 0);
+        int top = drawn.height();
+        int bottom = -1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, y) != background) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        const int ink = title->fontMetrics().tightBoundingRect(title->text()).height();
+        QVERIFY2(bottom - top + 1 >= ink - 1,
+                 qPrintable(QStringLiteral("%1 of %2 rows of ink drawn, rows %3 to %4 of %5")
+                                .arg(bottom - top + 1)
+                                .arg(ink)
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(drawn.height())));
     }
 
 private:
