@@ -12,8 +12,8 @@ namespace velmora {
 
 QString helpDescription() {
     return QStringLiteral(
-               "A ship propeller turning in %1 views, in one window with its texts in "
-               "Japanese.\n"
+               "A ship propeller turning in %1 views, in one window.\n"
+               "Its texts are in Japanese, or in English where the user's language is English.\n"
                "Qt's own options, such as -platform NAME, are accepted too.")
         .arg(QString::fromStdString(countInWords(kViewTable.size())));
 }
