@@ -24,10 +24,41 @@ font_packages=$(cat "$build/packaging/font_packages.txt")
 echo "== Depends: $(dpkg-deb --field "$deb" Depends)"
 dpkg-deb --field "$deb" Depends | grep -qF ", $font_packages" ||
     { echo "the package does not depend on the font table's $font_packages"; status=1; }
+# cpack writes an apostrophe of the description file as &apos;, which
+# apt and dpkg show as it stands; lintian lets it pass.
+if dpkg-deb --field "$deb" Description | grep -E '&[a-z]+;|&#'; then
+    echo "the package's description holds XML entities"
+    status=1
+fi
 echo "== lintian $(basename "$deb")"
 lintian --fail-on error,warning "$deb" || status=1
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$tree"/usr/share/metainfo/*.metainfo.xml || status=1
+# Software centres show the metainfo's Japanese texts on a Japanese desktop
+# and its English ones elsewhere; appstreamcli accepts it with none of them
+# translated, or with a paragraph left out of one language.
+echo "== metainfo's English and Japanese texts"
+python3 - "$tree"/usr/share/metainfo/*.metainfo.xml <<'PY' || status=1
+import sys
+import xml.etree.ElementTree as ET
+
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+component = ET.parse(sys.argv[1]).getroot()
+faults = []
+for path in ("summary", "description/p", "screenshots/screenshot/caption"):
+    english = [e for e in component.findall(path) if e.get(LANG) is None]
+    japanese = [e for e in component.findall(path) if e.get(LANG) == "ja"]
+    if not english or len(japanese) != len(english):
+        faults.append(f"has {len(english)} English and {len(japanese)} Japanese {path}")
+    if not all(any(ord(c) > 0x7F for c in e.text or "") for e in japanese):
+        faults.append(f"a Japanese {path} is not in Japanese")
+languages = {e.text for e in component.findall("languages/lang")}
+if languages != {"ja", "en"}:
+    faults.append(f"lists the languages {sorted(languages)}, not en and ja")
+for fault in faults:
+    print(f"metainfo: {fault}")
+sys.exit(1 if faults else 0)
+PY
 echo "== desktop-file-validate"
 desktop-file-validate "$tree"/usr/share/applications/*.desktop || status=1
 
