@@ -83,4 +83,21 @@ for key in Comment Keywords; do
         { echo "$key[ja] is not in Japanese"; status=1; }
 done
 
+# Each manual page renders without a warning, as man renders it where it is
+# installed.
+for dir in man1; do
+    page=$tree/usr/share/man/$dir/velmora.1.gz
+    echo "== man --warnings -l /usr/share/man/$dir/velmora.1.gz"
+    if [[ ! -f $page ]]; then
+        echo "the package has no /usr/share/man/$dir/velmora.1.gz"
+        status=1
+        continue
+    fi
+    rendered=$out/${dir//\//-}.txt
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$rendered" 2>"$out/man.err" || status=1
+    if [[ -s $out/man.err ]]; then
+        cat "$out/man.err"
+        status=1
+    fi
+done
 exit $status
