@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # `make package`: a Debian package of the program with CPack, from the
 # install rules of src/ and the files below: copyright, changelog, manual
-# page and AppStream metadata.
+# pages and AppStream metadata.
 include(GNUInstallDirs)
 
 set(VELMORA_MAINTAINER_ADDRESS "maintainers@velmora.example")
@@ -31,17 +31,25 @@ if(NOT news_releases MATCHES "^velmora ${PROJECT_VERSION} ")
     message(FATAL_ERROR "NEWS names '${news_releases}' first, not the project's version "
                         "${PROJECT_VERSION}")
 endif()
-file(STRINGS ${packaging_dir}/velmora.1 manual_header REGEX "^\\.TH ")
-if(NOT manual_header MATCHES "\"velmora ${PROJECT_VERSION}\"")
-    message(FATAL_ERROR "packaging/velmora.1's header '${manual_header}' is not of version "
-                        "${PROJECT_VERSION}")
-endif()
+# The manual page in English, and in Japanese below ja/, each installed in its
+# language's directory of section 1.
+set(manual_pages velmora.1 ja/velmora.1)
+foreach(page IN LISTS manual_pages)
+    file(STRINGS ${packaging_dir}/${page} manual_header REGEX "^\\.TH " ENCODING UTF-8)
+    if(NOT manual_header MATCHES "\"velmora ${PROJECT_VERSION}\"")
+        message(FATAL_ERROR "packaging/${page}'s header '${manual_header}' is not of version "
+                            "${PROJECT_VERSION}")
+    endif()
+endforeach()
+file(MAKE_DIRECTORY ${packaged_dir}/ja)
 
 # Debian keeps the changelog and manual pages compressed, without a time stamp.
 add_custom_command(OUTPUT ${packaged_dir}/changelog.gz ${packaged_dir}/velmora.1.gz
+                          ${packaged_dir}/ja/velmora.1.gz
     COMMAND gzip -9n -c ${packaged_dir}/changelog > ${packaged_dir}/changelog.gz
     COMMAND gzip -9n -c ${packaging_dir}/velmora.1 > ${packaged_dir}/velmora.1.gz
-    DEPENDS ${packaged_dir}/changelog ${packaging_dir}/velmora.1
+    COMMAND gzip -9n -c ${packaging_dir}/ja/velmora.1 > ${packaged_dir}/ja/velmora.1.gz
+    DEPENDS ${packaged_dir}/changelog ${packaging_dir}/velmora.1 ${packaging_dir}/ja/velmora.1
     VERBATIM)
 # The packages of the installed faces, from the font table, which cpack adds
 # to the dependencies.
@@ -50,11 +58,13 @@ add_custom_command(OUTPUT ${packaged_dir}/font_packages.txt
     DEPENDS velmora-font-packages
     VERBATIM)
 add_custom_target(velmora_package_docs ALL
-    DEPENDS ${packaged_dir}/changelog.gz ${packaged_dir}/velmora.1.gz ${packaged_dir}/font_packages.txt)
+    DEPENDS ${packaged_dir}/changelog.gz ${packaged_dir}/velmora.1.gz
+            ${packaged_dir}/ja/velmora.1.gz ${packaged_dir}/font_packages.txt)
 
 install(FILES ${packaged_dir}/copyright ${packaged_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${packaged_dir}/velmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packaged_dir}/ja/velmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 install(FILES ${packaged_dir}/${VELMORA_APPSTREAM_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

@@ -84,8 +84,9 @@ for key in Comment Keywords; do
 done
 
 # Each manual page renders without a warning, as man renders it where it is
-# installed.
-for dir in man1; do
+# installed: the Japanese one with groff's Japanese line breaking. lintian
+# passes over the lines groff cannot adjust, as Japanese ones are.
+for dir in man1 ja/man1; do
     page=$tree/usr/share/man/$dir/velmora.1.gz
     echo "== man --warnings -l /usr/share/man/$dir/velmora.1.gz"
     if [[ ! -f $page ]]; then
@@ -100,4 +101,15 @@ for dir in man1; do
         status=1
     fi
 done
+# The Japanese page keeps its UTF-8 text, and a line of its source that ends
+# inside a Japanese paragraph runs on into the next without a space.
+if [[ -f $out/ja-man1.txt ]]; then
+    name_line=$(zcat "$tree"/usr/share/man/ja/man1/velmora.1.gz | sed -n '/^\.SH 名前/{n;s/\\-/-/;p;q}')
+    [[ -n $name_line ]] && grep -qF -- "$name_line" "$out/ja-man1.txt" ||
+        { echo "the Japanese manual page does not show its name line '$name_line'"; status=1; }
+    if LC_ALL=C.UTF-8 grep -nP '[^\x00-\x7F] +[^\x00-\x7F]' "$out/ja-man1.txt"; then
+        echo "the Japanese manual page puts spaces between Japanese characters"
+        status=1
+    fi
+fi
 exit $status
