@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the program's texts outside the window say of its tables: how many
-// views and speeds --help, the manual page, AppStream, the package's
-// description and the README name, and the face the manual page names with
-// its package. Each is said against the table, so a view or a speed added
-// there fails here, naming the file to update.
+// views and speeds --help, the manual pages, AppStream, the package's
+// description and the README name, in English and in Japanese, and the face the manual page names
+// with its package. Each is said against the table, so a view or a speed added there fails here,
+// naming the file to update.
 
 #include <QFile>
 #include <QRegularExpression>
@@ -65,6 +65,36 @@ private slots:
         }
         // Each of these texts names the views; one that stopped saying how
         // many would pass this test unseen.
+        QVERIFY2(named > 0, "it names no count of views or speeds");
+    }
+
+    // The Japanese texts count in Japanese: "三つの図", "五つの速さ".
+    void everyJapaneseCountNamedIsTheTables_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* path : {"packaging/ja/velmora.1", "packaging/velmora.metainfo.xml.in"})
+            QTest::newRow(path) << sourceText(QString::fromLatin1(path));
+    }
+    void everyJapaneseCountNamedIsTheTables() {
+        QFETCH(QString, text);
+        const QStringList countWords =
+            QStringLiteral("〇,一つ,二つ,三つ,四つ,五つ,六つ,七つ,八つ,九つ,十")
+                .split(QLatin1Char(','));
+        const std::pair<QString, std::size_t> facts[] = {
+            {QStringLiteral("図"), velmora::kViewTable.size()},
+            {QStringLiteral("速さ"), velmora::kSpeedTable.size()}};
+        int named = 0;
+        for (const auto& [thing, count] : facts) {
+            const QRegularExpression said(
+                QStringLiteral("(%1)の%2").arg(countWords.join(QLatin1Char('|')), thing));
+            for (const QRegularExpressionMatch& match : said.globalMatch(text)) {
+                QVERIFY2(count < std::size_t(countWords.size()) &&
+                             match.captured(1) == countWords[qsizetype(count)],
+                         qPrintable(QStringLiteral("it says \"%1\"; the table holds %2")
+                                        .arg(match.captured(0))
+                                        .arg(count)));
+                ++named;
+            }
+        }
         QVERIFY2(named > 0, "it names no count of views or speeds");
     }
 
