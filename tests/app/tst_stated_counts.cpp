@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What the program's texts outside the window say of its tables: how many
 // views and speeds --help, the manual pages, AppStream, the package's
-// description and the README name, in English and in Japanese, and the face the manual page names
-// with its package. Each is said against the table, so a view or a speed added there fails here,
-// naming the file to update.
+// description and the README name, in English and in Japanese; and where
+// the font table's faces and packages are named by hand. Each is said
+// against the table, so a view, a speed or a face changed there fails
+// here, naming the file to update.
 
 #include <QFile>
 #include <QRegularExpression>
@@ -98,15 +99,32 @@ private slots:
         QVERIFY2(named > 0, "it names no count of views or speeds");
     }
 
-    void theManualPageNamesEveryInstalledFaceWithItsPackage() {
-        const QString page = sourceText(QStringLiteral("packaging/velmora.1"));
+    // Where a face's package is named by hand: the manual pages name the
+    // installed faces and their packages, install-deps installs every
+    // face's package, the copyright file states each built-in face's.
+    void everyFaceIsNamedWithItsPackage_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("builtIn");  // the faces built in, or the installed ones
+        QTest::addColumn<bool>("withFace");
+        QTest::newRow("manual page") << "packaging/velmora.1" << false << true;
+        QTest::newRow("Japanese manual page") << "packaging/ja/velmora.1" << false << true;
+        QTest::newRow("install-deps, installed") << "scripts/install-deps" << false << false;
+        QTest::newRow("install-deps, built in") << "scripts/install-deps" << true << false;
+        QTest::newRow("copyright") << "packaging/copyright.in" << true << false;
+    }
+    void everyFaceIsNamedWithItsPackage() {
+        QFETCH(QString, path);
+        QFETCH(bool, builtIn);
+        QFETCH(bool, withFace);
+        const QString text = sourceText(path);
         for (const velmora::FontFace& face : velmora::kFontFaces) {
-            if (!face.builtInFile.empty()) continue;
+            if (face.builtInFile.empty() == builtIn) continue;
             const QString named = QString::fromUtf8(face.face.data(), qsizetype(face.face.size()));
             const QString package =
                 QString::fromUtf8(face.debianPackage.data(), qsizetype(face.debianPackage.size()));
-            QVERIFY2(page.contains(named), qPrintable(named + QStringLiteral(" is not named")));
-            QVERIFY2(page.contains(package), qPrintable(package + QStringLiteral(" is not named")));
+            QVERIFY2(!withFace || text.contains(named),
+                     qPrintable(named + QStringLiteral(" is not named")));
+            QVERIFY2(text.contains(package), qPrintable(package + QStringLiteral(" is not named")));
         }
     }
 };
