@@ -73,12 +73,26 @@ class TestScreenSizing : public QObject {
     Q_OBJECT
 
 private slots:
+    // The screens are fixed in screens/three-monitors.json; the rows below
+    // rely on what the opening rule gives the form on each, checked here
+    // against the layout table's form, so a form grown or shrunk past them
+    // fails by name rather than leaving the rows to test less.
+    void theScreensStandToTheFormAsTheRowsSay() {
+        MainWindow window(velmora::testing::framePictures(), velmora::programClickHandlers());
+        const QSize form = window.scroller().formSize();
+        const QSize laptop = ruleOn(window, *screenNamed("laptop"));
+        QVERIFY2(laptop.height() < form.height(), "the laptop screen must be too low for the form");
+        QCOMPARE(ruleOn(window, *screenNamed("monitor")), form);
+        QVERIFY2(ruleOn(window, *screenNamed("small")).height() < laptop.height(),
+                 "the small screen must be lower than the laptop's");
+    }
+
     void opensForTheScreenUnderThePointer_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<qreal>("scale");
         QTest::newRow("100 %, too low for the form") << "laptop" << 1.0;
         QTest::newRow("200 %, room for the whole form") << "monitor" << 2.0;
-        QTest::newRow("125 %, too small every way") << "small" << 1.25;
+        QTest::newRow("125 %, lower still") << "small" << 1.25;
     }
     void opensForTheScreenUnderThePointer() {
         QFETCH(QString, screen);
