@@ -12,8 +12,10 @@
 
 #include "app/command_line.h"
 #include "text/count_words.h"
+#include "text/translation.h"
 #include "viewer/speed_table.h"
 #include "viewer/view_table.h"
+#include "window/layout/layout_table.h"
 #include "window/look/font_substitutions.h"
 
 namespace {
@@ -25,6 +27,11 @@ QString sourceText(const QString& path) {
     }
     // The manual page escapes its hyphens.
     return QString::fromUtf8(file.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+}
+
+// The row of the control `name` in the layout table.
+std::size_t controlIndex(std::string_view name) {
+    return std::size_t(&velmora::controlLayout(name) - velmora::kControlLayout.data());
 }
 
 QString word(std::size_t count) { return QString::fromStdString(velmora::countInWords(count)); }
@@ -97,6 +104,32 @@ private slots:
             }
         }
         QVERIFY2(named > 0, "it names no count of views or speeds");
+    }
+
+    // The views are named by their option buttons' captions: in Japanese
+    // as the window has them, in English as its translation does.
+    void everyViewIsNamedAsTheWindowNamesIt_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("language");  // as LANGUAGE names it; empty, Japanese
+        for (const char* path : {"packaging/velmora.1", "packaging/velmora.metainfo.xml.in",
+                                 "packaging/description.txt", "README.md"})
+            QTest::newRow(path) << path << "en";
+        for (const char* path : {"packaging/ja/velmora.1", "packaging/velmora.metainfo.xml.in",
+                                 "src/app/velmora.desktop"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, Japanese").arg(path))) << path << "";
+    }
+    void everyViewIsNamedAsTheWindowNamesIt() {
+        QFETCH(QString, path);
+        QFETCH(QString, language);
+        const QString text = sourceText(path);
+        QCOMPARE(velmora::chooseLanguage({language}), language);
+        for (const velmora::ViewEntry& view : velmora::kViewTable) {
+            const QString caption = velmora::translated(
+                velmora::kControlSettings[controlIndex(view.optionButton)].caption);
+            QVERIFY2(text.contains(caption, Qt::CaseInsensitive),
+                     qPrintable(caption + QStringLiteral(" is not named")));
+        }
+        velmora::chooseLanguage({});
     }
 
     // Where a face's package is named by hand: the manual pages name the
