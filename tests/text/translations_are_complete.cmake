@@ -24,9 +24,8 @@ foreach(translation IN LISTS translations)
         string(APPEND faults "translations/${name} is not among VELMORA_LANGUAGES (${LANGUAGES}); ")
     endif()
     configure_file(${translation} ${WORK_DIR}/${name} COPYONLY)
-    string(REPLACE " " ";" options "${OPTIONS}")
     execute_process(
-        COMMAND ${LUPDATE} -silent ${options} @${WORK_DIR}/sources.lst -ts ${WORK_DIR}/${name}
+        COMMAND ${LUPDATE} -silent ${OPTIONS} @${WORK_DIR}/sources.lst -ts ${WORK_DIR}/${name}
         RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "lupdate failed on ${name}")

@@ -21,7 +21,6 @@ void LabelWidget::setCaption(std::string_view text) {
     const QString previous = this->text();
     translatedCaption_ = caption != toQString(text);
     setText(caption);
-    placeTranslatedInk();
     setAccessibleName(caption);
     if (QAccessible::isActive()) {
         QAccessibleTextUpdateEvent changed(this, 0, previous, caption);
@@ -30,35 +29,23 @@ void LabelWidget::setCaption(std::string_view text) {
     emit captionSet(caption);
 }
 
-void LabelWidget::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    placeTranslatedInk();
-}
-
+// A label's line starts at its top, so letters that hang below the baseline,
+// as Latin ones do in the title's tall face, would be cut off at its bottom.
+// A translated caption on one line is drawn raised until its ink is centred
+// in the label, at most until it touches the top; the window's own captions
+// are drawn by QLabel as they always were.
 void LabelWidget::paintEvent(QPaintEvent* event) {
-    if (raise_ == 0) {
+    const QFontMetrics metrics = fontMetrics();
+    const QRect ink = metrics.tightBoundingRect(text()).translated(0, metrics.ascent());
+    if (!translatedCaption_ || metrics.horizontalAdvance(text()) > width() ||
+        ink.bottom() < height()) {
         QLabel::paintEvent(event);
         return;
     }
+    const int raise = std::min(ink.top(), ink.center().y() - height() / 2);
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(QPoint(0, fontMetrics().ascent() - raise_), text());
-}
-
-// A label's line starts at its top, so letters that hang below the baseline,
-// as Latin ones do in the title's tall face, would be cut off at its bottom.
-// A translated caption on one line is raised until its ink is centred in
-// the label, at most until it touches the top; the window's own captions
-// sit as they were drawn.
-void LabelWidget::placeTranslatedInk() {
-    const QFontMetrics metrics(font());
-    raise_ = 0;
-    if (translatedCaption_ && metrics.horizontalAdvance(text()) <= width()) {
-        const QRect ink = metrics.tightBoundingRect(text()).translated(0, metrics.ascent());
-        if (ink.bottom() >= height()) {
-            raise_ = std::min(ink.top(), ink.center().y() - height() / 2);
-        }
-    }
+    painter.drawText(QPoint(0, metrics.ascent() - raise), text());
 }
 
 }  // namespace velmora

@@ -18,7 +18,6 @@ public:
     void setCaption(std::string_view text) override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 signals:
@@ -26,10 +25,7 @@ signals:
     void captionSet(const QString& caption);
 
 private:
-    void placeTranslatedInk();
-
     bool translatedCaption_ = false;
-    int raise_ = 0;  // pixels the caption is drawn above its place
 };
 
 }  // namespace velmora
